@@ -1,0 +1,131 @@
+#include "TextFile.h"
+
+#include "FileError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace nuvo {
+
+namespace {
+
+constexpr const char* kArabicCodePage = "windows-1256";
+
+QString decodeWith(QStringDecoder decoder, QByteArrayView bytes) {
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+DecodedText decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {
+            decodeWith(QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless),
+                       QByteArrayView(bytes).sliced(3)),
+            TextEncoding::Utf8Bom};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {
+            decodeWith(QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless),
+                       QByteArrayView(bytes).sliced(2)),
+            TextEncoding::Utf16LE};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {
+            decodeWith(QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless),
+                       QByteArrayView(bytes).sliced(2)),
+            TextEncoding::Utf16BE};
+
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {text, TextEncoding::Utf8};
+    return {decodeWith(QStringDecoder(kArabicCodePage, QStringConverter::Flag::Stateless), bytes),
+            TextEncoding::Windows1256};
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LE: {
+        QStringEncoder encoder(QStringConverter::Utf16LE);
+        return QByteArray("\xFF\xFE") + QByteArray(encoder.encode(text));
+    }
+    case TextEncoding::Utf16BE: {
+        QStringEncoder encoder(QStringConverter::Utf16BE);
+        return QByteArray("\xFE\xFF") + QByteArray(encoder.encode(text));
+    }
+    case TextEncoding::Windows1256: {
+        QStringEncoder encoder(kArabicCodePage);
+        return encoder.encode(text);
+    }
+    }
+    return text.toUtf8();
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString joinLines(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QByteArray readFileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+void writeFileAtomic(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so a short write (a full disk) shows in write()'s count instead
+    // of being lost in a final flush that reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}
+
+QStringList readLines(const QString& path) {
+    return splitLines(decodeText(readFileBytes(path)).text);
+}
+
+void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
+    // An empty text is an empty file, without a byte-order mark of its own.
+    const QString text = joinLines(lines);
+    writeFileAtomic(path, text.isEmpty() ? QByteArray() : encodeText(text, encoding));
+}
+
+void LineBuffer::load(const QString& path) {
+    DecodedText decoded = decodeText(readFileBytes(path));
+    m_lines = splitLines(decoded.text);
+    m_encoding = decoded.encoding;
+}
+
+void LineBuffer::save(const QString& path) const {
+    writeLines(path, m_lines, m_encoding);
+}
+
+} // namespace nuvo

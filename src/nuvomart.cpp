@@ -1,0 +1,41 @@
+#include "AppState.h"
+#include "Appearance.h"
+#include "BuildConfig.h"
+#include "Clock.h"
+#include "DesktopUrlOpener.h"
+#include "EndrM.h"
+#include "Platform.h"
+#include "QtDialogs.h"
+#include "nuvoservc.h"
+#include "uCamera.h"
+#include "uMain.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    nuvo::applyAppearance(app);
+
+    nuvo::QtDialogs dialogs;
+    nuvo::DesktopUrlOpener urlOpener;
+    nuvo::SystemClock clock;
+    nuvo::Platform platform;
+    platform.account = nuvo::builtInAccount();
+    platform.dialogs = &dialogs;
+    platform.urlOpener = &urlOpener;
+    platform.clock = &clock;
+
+    nuvo::AppState state(QDir::currentPath());
+
+    // Creation order matters: each window's creation reads what the earlier ones set up.
+    nuvo::TLocationForm locationForm(platform, state);
+    nuvo::TEndrMW endrMW(platform, state);
+    nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
+    nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
+    locationForm.setNavigation({[&] { endrMW.show(); }, [&] { phoneDialerForm.show(); },
+                                [&] { accessCameraAppForm.show(); }});
+
+    locationForm.show();
+    return app.exec();
+}

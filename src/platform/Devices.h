@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace nuvo {
+
+struct Position {
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// A position source; positions arrive on the user-interface thread.
+class LocationSensor {
+public:
+    virtual ~LocationSensor() = default;
+    virtual void setActive(bool active) = 0;
+    virtual bool isActive() const = 0;
+    virtual void onPositionChanged(std::function<void(const Position&)> handler) = 0;
+};
+
+// The platform's phone-dialer service; absent on a desktop platform.
+class PhoneDialer {
+public:
+    virtual ~PhoneDialer() = default;
+    virtual bool isSupported() const = 0;
+    virtual void call(const QString& number) = 0;
+};
+
+class SmsSender {
+public:
+    virtual ~SmsSender() = default;
+    virtual void send(const QString& number, const QString& text) = 0;
+};
+
+// Permission requests. The rationale callback may show an explanation before the
+// request goes on; results arrive after the requesting handler returned.
+class Permissions {
+public:
+    virtual ~Permissions() = default;
+    using Rationale =
+        std::function<void(const QStringList& permissions, std::function<void()> proceed)>;
+    using Result = std::function<void(const QStringList& permissions, const QList<bool>& granted)>;
+    virtual void request(const QStringList& permissions, Rationale rationale, Result result) = 0;
+};
+
+} // namespace nuvo

@@ -1,0 +1,145 @@
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionTab>
+
+namespace nuvo {
+
+namespace {
+constexpr int kTabHeight = 49;
+constexpr int kTabIconSize = 22;
+} // namespace
+
+void EnterLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    Q_EMIT entered();
+}
+
+PictureButton::PictureButton(const QString& objectName, const QString& accessibleName,
+                             const QIcon& icon, QSize size, QWidget* parent)
+    : QToolButton(parent) {
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setIcon(icon);
+    setIconSize(size);
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+BottomTabBar::BottomTabBar(QWidget* parent)
+    : QTabBar(parent) {
+    setExpanding(true);
+    setDrawBase(false);
+    setElideMode(Qt::ElideRight);
+    setIconSize(QSize(kTabIconSize, kTabIconSize));
+}
+
+QSize BottomTabBar::tabSizeHint(int index) const {
+    const int n = qMax(1, count());
+    const int available = parentWidget() ? parentWidget()->width() : width();
+    Q_UNUSED(index);
+    return QSize(qMax(40, available / n), kTabHeight);
+}
+
+QSize BottomTabBar::minimumTabSizeHint(int index) const {
+    Q_UNUSED(index);
+    return QSize(40, kTabHeight);
+}
+
+void BottomTabBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette pal = palette();
+    painter.fillRect(rect(), pal.color(QPalette::Window));
+    painter.setPen(pal.color(QPalette::Mid));
+    painter.drawLine(rect().topLeft(), rect().topRight());
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = tabRect(i);
+        const bool selected = i == currentIndex();
+        if (selected) {
+            painter.fillRect(r.adjusted(2, 1, -2, 0), pal.color(QPalette::Highlight).lighter(185));
+            painter.fillRect(QRect(r.left() + 6, r.top() + 1, r.width() - 12, 3),
+                             pal.color(QPalette::Highlight));
+        }
+        const QRect iconRect(r.center().x() - kTabIconSize / 2, r.top() + 4, kTabIconSize,
+                             kTabIconSize);
+        tabIcon(i).paint(&painter, iconRect, Qt::AlignCenter,
+                         isTabEnabled(i) ? QIcon::Normal : QIcon::Disabled);
+        QFont f = font();
+        f.setBold(selected);
+        painter.setFont(f);
+        painter.setPen(selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::WindowText));
+        const QRect textRect(r.left() + 2, iconRect.bottom() + 1, r.width() - 4,
+                             r.bottom() - iconRect.bottom() - 1);
+        const QString text =
+            QFontMetrics(f).elidedText(tabText(i), Qt::ElideRight, textRect.width());
+        painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+}
+
+BottomTabWidget::BottomTabWidget(QWidget* parent)
+    : QTabWidget(parent) {
+    setTabBar(new BottomTabBar(this));
+    setTabPosition(QTabWidget::South);
+    setDocumentMode(true);
+}
+
+QIcon picture(const QString& name) {
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
+
+QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
+                        const QString& iconName) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(caption.trimmed());
+    if (!iconName.isEmpty()) {
+        button->setIcon(picture(iconName));
+        button->setIconSize(QSize(24, 24));
+    }
+    return button;
+}
+
+QPushButton* makeFlatButton(const QString& objectName, const QString& caption, QWidget* parent,
+                            const QString& iconName) {
+    QPushButton* button = makeButton(objectName, caption, parent, iconName);
+    button->setFlat(true);
+    return button;
+}
+
+QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setAccessibleName(text.trimmed());
+    if (pointSize > 0) {
+        QFont f = label->font();
+        f.setPointSize(pointSize);
+        label->setFont(f);
+    }
+    return label;
+}
+
+EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName, QWidget* parent) {
+    auto* edit = new EnterLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+void placeCentred(QWidget* window, QSize clientSize) {
+    window->resize(clientSize);
+    if (const QScreen* screen =
+            window->screen() ? window->screen() : QApplication::primaryScreen()) {
+        QRect area(QPoint(0, 0), clientSize);
+        area.moveCenter(screen->availableGeometry().center());
+        window->move(area.topLeft());
+    }
+}
+
+} // namespace nuvo

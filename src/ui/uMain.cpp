@@ -1,0 +1,520 @@
+#include "uMain.h"
+
+#include "AppState.h"
+#include "Clock.h"
+#include "DayNotes.h"
+#include "Dialogs.h"
+#include "Guard.h"
+#include "Platform.h"
+#include "Texts.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace nuvo {
+
+namespace {
+
+QHBoxLayout* row(QVBoxLayout* column) {
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(4);
+    column->addLayout(layout);
+    return layout;
+}
+
+} // namespace
+
+TLocationForm::TLocationForm(Platform& platform, AppState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_state(state) {
+    setObjectName(QStringLiteral("LocationForm"));
+    setWindowTitle(texts::mainCaption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+
+    TabControl1 = new BottomTabWidget(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabItem4 = buildCompaniesTab();
+    TabItem3 = buildAboutTab();
+    TabItem1 = buildGoogleTab();
+    TabItem6 = buildShoppingTab();
+    TabControl1->addTab(TabItem4, picture(QStringLiteral("agreement")), texts::tabCompanies);
+    TabControl1->addTab(TabItem3, picture(QStringLiteral("pencil")), texts::tabAbout);
+    TabControl1->addTab(TabItem1, picture(QStringLiteral("map")), texts::tabGoogle);
+    TabControl1->addTab(TabItem6, picture(QStringLiteral("basket")), texts::tabShopping);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TabControl1);
+
+    // The shopping tab is reached only by picking a store; any other way there,
+    // a click, the keyboard or a screen reader, leads back to the companies tab.
+    connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == TabControl1->indexOf(TabItem6))
+            TabItem6Click();
+    });
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == TabControl1->indexOf(TabItem6) && !m_showingStoreCard)
+            TabItem6Click();
+    });
+
+    placeCentred(this, QSize(370, 580));
+    FormCreate();
+}
+
+QWidget* TLocationForm::buildCompaniesTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem4"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+
+    auto* speedButton2 = makeFlatButton(QStringLiteral("SpeedButton2"), texts::nuvoMart, tab,
+                                        QStringLiteral("nuvo"));
+    connect(speedButton2, &QPushButton::clicked, this, &TLocationForm::SpeedButton2Click);
+    column->addWidget(speedButton2);
+
+    Panel11 = new QWidget(tab);
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+    auto* grid = new QGridLayout(Panel11);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    const QSize rowPicture(22, 22);
+    auto addRow = [&](int r, const QString& imageName, const QString& iconName,
+                      const QString& labelName, const QString& caption) {
+        grid->addWidget(
+            new PictureButton(imageName, caption, picture(iconName), rowPicture, Panel11), r, 0);
+        grid->addWidget(makeLabel(labelName, caption, Panel11), r, 1);
+    };
+    addRow(0, QStringLiteral("Image1"), QStringLiteral("city"), QStringLiteral("Label9"),
+           texts::labelCity);
+    addRow(1, QStringLiteral("Image12"), QStringLiteral("person"), QStringLiteral("Label6"),
+           texts::labelName);
+    addRow(2, QStringLiteral("Image23"), QStringLiteral("phone"), QStringLiteral("mLabel9"),
+           texts::labelMobile);
+    TMSFMXEdit15 = makeEdit(QStringLiteral("TMSFMXEdit15"), texts::labelCity, Panel11);
+    TMSFMXEdit16 = makeEdit(QStringLiteral("TMSFMXEdit16"), texts::placeholderAddress, Panel11);
+    TMSFMXEdit12 = makeEdit(QStringLiteral("TMSFMXEdit12"), texts::labelName, Panel11);
+    TMSFMXEdit13 = makeEdit(QStringLiteral("TMSFMXEdit13"), texts::labelMobile, Panel11);
+    auto* cityRow = new QHBoxLayout;
+    cityRow->addWidget(TMSFMXEdit15);
+    cityRow->addWidget(TMSFMXEdit16);
+    grid->addLayout(cityRow, 0, 2);
+    grid->addWidget(TMSFMXEdit12, 1, 2);
+    grid->addWidget(TMSFMXEdit13, 2, 2);
+    grid->setColumnStretch(2, 1);
+    column->addWidget(Panel11);
+    connect(TMSFMXEdit12, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit12Enter);
+    connect(TMSFMXEdit13, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit13Enter);
+    connect(TMSFMXEdit15, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit15Enter);
+    connect(TMSFMXEdit16, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit16Enter);
+
+    column->addWidget(makeFlatButton(QStringLiteral("SpeedButton1"), texts::companies, tab,
+                                     QStringLiteral("list")));
+
+    auto* search = new QLineEdit(tab);
+    search->setObjectName(QStringLiteral("ListView1Search"));
+    search->setAccessibleName(QStringLiteral("بحث"));
+    search->setPlaceholderText(QStringLiteral("بحث"));
+    search->setClearButtonEnabled(true);
+    column->addWidget(search);
+    ListView1 = new QListView(tab);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setAccessibleName(texts::companies);
+    ListView1->setIconSize(QSize(50, 40));
+    ListView1->setWordWrap(true);
+    m_listModel = new QStandardItemModel(this);
+    ListView1->setModel(m_listModel);
+    column->addWidget(ListView1, 1);
+
+    column->addWidget(makeButton(QStringLiteral("Button29"), texts::updateDirectory, tab,
+                                 QStringLiteral("update")));
+
+    // Controls of the tab that are kept hidden and do nothing.
+    auto* edit1 = new QLineEdit(tab);
+    edit1->setObjectName(QStringLiteral("Edit1"));
+    edit1->setEchoMode(QLineEdit::Password);
+    edit1->hide();
+    makeButton(QStringLiteral("Button1"), texts::password, tab)->hide();
+    for (const char* name : {"Label1", "Label2", "Label3"})
+        makeLabel(QString::fromLatin1(name), QStringLiteral("1"), tab)->hide();
+    return tab;
+}
+
+QWidget* TLocationForm::buildAboutTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem3"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+
+    auto* dayBar = row(column);
+    auto* previous =
+        new PictureButton(QStringLiteral("CornerButton5"), texts::previousDay,
+                          picture(QStringLiteral("arrow-previous")), QSize(32, 32), tab);
+    Label8 = makeFlatButton(QStringLiteral("Label8"), QString(), tab);
+    QFont dayFont = Label8->font();
+    dayFont.setPointSize(17);
+    Label8->setFont(dayFont);
+    auto* next = new PictureButton(QStringLiteral("CornerButton6"), texts::nextDay,
+                                   picture(QStringLiteral("arrow-next")), QSize(32, 32), tab);
+    dayBar->addWidget(previous);
+    dayBar->addWidget(Label8, 1);
+    dayBar->addWidget(next);
+    connect(previous, &QToolButton::released, this, &TLocationForm::CornerButton5MouseUp);
+    connect(next, &QToolButton::released, this, &TLocationForm::CornerButton6MouseUp);
+    connect(Label8, &QPushButton::clicked, this, &TLocationForm::Label8Click);
+
+    // The cover picture lies over the note area in the same cell until it is hidden.
+    auto* noteCell = new QGridLayout;
+    Memo1 = new QTextEdit(tab);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(texts::noteArea);
+    Memo1->setAcceptRichText(false);
+    Memo1->setFont(QFont(QStringLiteral("Arial"), 18));
+    QTextOption centred = Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
+    Image2 = new PictureButton(QStringLiteral("Image2"), texts::coverPicture,
+                               picture(QStringLiteral("cover")), QSize(200, 200), tab);
+    Image2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Image2->setAutoRaise(false);
+    Image2->setStyleSheet(QStringLiteral("QToolButton { background: white; border: none; }"));
+    noteCell->addWidget(Memo1, 0, 0);
+    noteCell->addWidget(Image2, 0, 0);
+    column->addLayout(noteCell, 1);
+    connect(Image2, &QToolButton::clicked, this, &TLocationForm::Image2Click);
+
+    auto* messages = row(column);
+    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab));
+    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton4"), texts::send, tab));
+    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton5"), texts::receive, tab));
+    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton6"), texts::whatsApp, tab));
+
+    auto* tools = row(column);
+    tools->addWidget(makeButton(QStringLiteral("Button50"), texts::clear, tab));
+    auto* button9 = makeButton(QStringLiteral("Button9"), texts::logs, tab);
+    connect(button9, &QPushButton::clicked, this, &TLocationForm::Button9Click);
+    tools->addWidget(button9);
+    tools->addWidget(makeButton(QStringLiteral("Button16"), texts::open, tab));
+    tools->addWidget(makeButton(QStringLiteral("Button51"), texts::google, tab));
+
+    auto* location = row(column);
+    location->addWidget(makeButton(QStringLiteral("Button18"), texts::sendMyLocation, tab));
+    location->addWidget(makeButton(QStringLiteral("Button19"), texts::google, tab));
+    location->addWidget(makeButton(QStringLiteral("Button20"), texts::sendMyLocation, tab));
+    location->addWidget(makeButton(QStringLiteral("Button21"), texts::google, tab));
+
+    auto* periodic = row(column);
+    auto* checkBox1 = new QCheckBox(texts::enableSending, tab);
+    checkBox1->setObjectName(QStringLiteral("CheckBox1"));
+    checkBox1->setAccessibleName(texts::enableSending);
+    periodic->addWidget(checkBox1);
+    periodic->addWidget(makeLabel(QStringLiteral("Label10"), texts::dash, tab), 1);
+    periodic->addWidget(makeLabel(QStringLiteral("Label11"), texts::dash, tab), 1);
+
+    auto* progressBar1 = new QProgressBar(tab);
+    progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1->setAccessibleName(texts::sendingCountdown);
+    progressBar1->setRange(0, 100);
+    progressBar1->setValue(0);
+    progressBar1->setTextVisible(false);
+    progressBar1->setMaximumHeight(8);
+    column->addWidget(progressBar1);
+
+    // Controls outside the visible area, without handlers of their own here.
+    for (auto [name, caption] :
+         {std::pair{"Button5", texts::glFromFtp}, std::pair{"Button10", texts::putToFtp},
+          std::pair{"Button11", texts::connect}, std::pair{"Button14", texts::openLatin},
+          std::pair{"Button7", texts::save}})
+        makeButton(QString::fromLatin1(name), caption, tab)->hide();
+    makeLabel(QStringLiteral("Label12"), texts::serverName, tab)->hide();
+    auto* serverEdit = new QLineEdit(tab);
+    serverEdit->setObjectName(QStringLiteral("Edit2"));
+    serverEdit->hide();
+    return tab;
+}
+
+QWidget* TLocationForm::buildGoogleTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem1"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+
+    auto* listBox1 = new QWidget(tab);
+    listBox1->setObjectName(QStringLiteral("ListBox1"));
+    auto* rows = new QVBoxLayout(listBox1);
+    rows->setContentsMargins(0, 0, 0, 0);
+
+    auto* connectRow = new QHBoxLayout;
+    connectRow->addWidget(makeLabel(QStringLiteral("ListBoxItem1"), texts::connect, listBox1), 1);
+    swLocationSensorActive = new QCheckBox(listBox1);
+    swLocationSensorActive->setObjectName(QStringLiteral("swLocationSensorActive"));
+    swLocationSensorActive->setAccessibleName(texts::connect);
+    connectRow->addWidget(swLocationSensorActive);
+    rows->addLayout(connectRow);
+
+    // The trigger distance and accuracy rows stay hidden.
+    for (auto [rowName, boxName, caption] :
+         {std::tuple{"ListBoxItemTriggerDistance", "nbTriggerDistance", texts::triggerDistance},
+          std::tuple{"ListBoxItemAccuracy", "nbAccuracy", texts::accuracy}}) {
+        auto* hidden = new QWidget(listBox1);
+        hidden->setObjectName(QString::fromLatin1(rowName));
+        auto* h = new QHBoxLayout(hidden);
+        h->addWidget(new QLabel(caption, hidden));
+        auto* box = new QDoubleSpinBox(hidden);
+        box->setObjectName(QString::fromLatin1(boxName));
+        box->setAccessibleName(caption);
+        h->addWidget(box);
+        rows->addWidget(hidden);
+        hidden->hide();
+    }
+    rows->addWidget(makeLabel(QStringLiteral("lbLatitude"), texts::latitude, listBox1));
+    rows->addWidget(makeLabel(QStringLiteral("lbLongitude"), texts::longitude, listBox1));
+    column->addWidget(listBox1);
+
+    auto* webBrowser1 = new QTextBrowser(tab);
+    webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    webBrowser1->setAccessibleName(texts::map);
+    webBrowser1->setOpenExternalLinks(false);
+    column->addWidget(webBrowser1, 1);
+    return tab;
+}
+
+QWidget* TLocationForm::buildShoppingTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem6"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->setSpacing(3);
+
+    auto* image5 = new PictureButton(QStringLiteral("Image5"), texts::storePicture,
+                                     picture(QStringLiteral("store")), QSize(150, 84), tab);
+    column->addWidget(image5, 0, Qt::AlignHCenter);
+    auto* label27 = makeLabel(QStringLiteral("Label27"), texts::storeHeadline, tab, 14);
+    label27->setWordWrap(true);
+    label27->setAlignment(Qt::AlignCenter);
+    column->addWidget(label27);
+    for (const char* name : {"Label28", "Label29"}) {
+        auto* label = makeLabel(QString::fromLatin1(name), texts::doubleDash, tab);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        column->addWidget(label);
+    }
+
+    auto* windows = row(column);
+    auto* button13 = makeFlatButton(QStringLiteral("Button13"), texts::reports, tab);
+    auto* button42 = makeFlatButton(QStringLiteral("Button42"), texts::camera, tab);
+    auto* button15 = makeFlatButton(QStringLiteral("Button15"), texts::pictures, tab);
+    windows->addWidget(button13);
+    windows->addWidget(button42);
+    windows->addWidget(button15);
+    connect(button13, &QPushButton::clicked, this, &TLocationForm::Button13Click);
+    connect(button42, &QPushButton::clicked, this, &TLocationForm::Button42Click);
+    connect(button15, &QPushButton::clicked, this, &TLocationForm::Button15Click);
+
+    auto* button17 = makeFlatButton(QStringLiteral("Button17"), texts::startShopping, tab,
+                                    QStringLiteral("cart"));
+    QFont big = button17->font();
+    big.setPointSize(20);
+    button17->setFont(big);
+    button17->setIconSize(QSize(36, 36));
+    connect(button17, &QPushButton::clicked, this, &TLocationForm::Button16Click);
+    column->addWidget(button17);
+
+    auto* messageEdit = new QLineEdit(tab);
+    messageEdit->setObjectName(QStringLiteral("TMSFMXEdit2"));
+    messageEdit->setAccessibleName(texts::messageToStore);
+    column->addWidget(messageEdit);
+
+    auto* contact = row(column);
+    contact->addWidget(makeButton(QStringLiteral("Button44"), texts::call, tab));
+    contact->addWidget(makeButton(QStringLiteral("Button47"), texts::whats, tab));
+    contact->addWidget(makeButton(QStringLiteral("Button45"), texts::message, tab));
+    contact->addWidget(makeButton(QStringLiteral("Button8"), texts::page, tab));
+
+    auto* icons = row(column);
+    icons->addStretch();
+    for (auto [name, caption, icon] : {std::tuple{"Image15", texts::socialPage, "social"},
+                                       std::tuple{"Image16", texts::storeOnMap, "map"},
+                                       std::tuple{"Image17", texts::video, "video"},
+                                       std::tuple{"Image18", texts::professionalPage, "network"},
+                                       std::tuple{"Image19", texts::share, "share"}})
+        icons->addWidget(new PictureButton(QString::fromLatin1(name), caption,
+                                           picture(QString::fromLatin1(icon)), QSize(28, 28), tab));
+    icons->addStretch();
+
+    column->addWidget(makeButton(QStringLiteral("Button12"), texts::updateProducts, tab,
+                                 QStringLiteral("update")));
+    column->addWidget(
+        makeButton(QStringLiteral("Button40"), texts::storeStatus, tab, QStringLiteral("status")));
+    column->addStretch();
+    return tab;
+}
+
+void TLocationForm::run(const std::function<void()>& body) {
+    guarded(*m_platform.dialogs, body);
+}
+
+void TLocationForm::FormCreate() {
+    run([this] {
+        CurrentDir = m_state.currentDir();
+        splsh = m_state.splsh();
+        doserver();
+        setUpDayBar(m_platform.clock->now());
+        loadProfile();
+        m_listModel->clear();
+        TabControl1->setCurrentWidget(TabItem4);
+    });
+}
+
+void TLocationForm::doserver() {
+    // Both clients take the built-in account when a transfer starts; nothing connects here.
+}
+
+void TLocationForm::showEvent(QShowEvent* event) {
+    // Every show flips the solid white fill: the first paints white, the next removes it.
+    m_backgroundFilled = !m_backgroundFilled;
+    setAutoFillBackground(m_backgroundFilled);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_backgroundFilled
+                                       ? QColor(Qt::white)
+                                       : QApplication::palette().color(QPalette::Window));
+    setPalette(pal);
+    QWidget::showEvent(event);
+}
+
+Profile TLocationForm::profile() const {
+    return {TMSFMXEdit12->text(), TMSFMXEdit13->text(), TMSFMXEdit15->text(), TMSFMXEdit16->text()};
+}
+
+void TLocationForm::loadProfile() {
+    Profile loaded = withPlaceholders(nuvo::loadProfile(Memo2, CurrentDir));
+    TMSFMXEdit12->setText(loaded.name);
+    TMSFMXEdit13->setText(loaded.mobile);
+    TMSFMXEdit15->setText(loaded.city);
+    TMSFMXEdit16->setText(loaded.address);
+    loadCompanyLogin(Memo2, CurrentDir, m_state.companyLogin);
+}
+
+void TLocationForm::saveProfile(ProfileLines which) {
+    nuvo::saveProfile(Memo2, CurrentDir, profile(), which);
+}
+
+void TLocationForm::emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder) {
+    if (edit->text() == placeholder)
+        edit->clear();
+}
+
+void TLocationForm::TMSFMXEdit12Enter() {
+    emptyPlaceholder(TMSFMXEdit12, texts::placeholderName);
+}
+void TLocationForm::TMSFMXEdit13Enter() {
+    emptyPlaceholder(TMSFMXEdit13, texts::placeholderMobile);
+}
+void TLocationForm::TMSFMXEdit15Enter() {
+    emptyPlaceholder(TMSFMXEdit15, texts::placeholderCity);
+}
+void TLocationForm::TMSFMXEdit16Enter() {
+    emptyPlaceholder(TMSFMXEdit16, texts::placeholderAddress);
+}
+
+void TLocationForm::setUpDayBar(const QDateTime& day) {
+    m_ddate = day;
+    const QString text = dayText(m_ddate, QLocale());
+    Label8->setText(text);
+    Label8->setAccessibleName(text);
+    Memo1->clear();
+    CurrentDir1 = CurrentDir + text;
+    if (QFileInfo::exists(CurrentDir1)) {
+        const DecodedText decoded = decodeText(readFileBytes(CurrentDir1));
+        Memo1->setPlainText(joinLines(splitLines(decoded.text)));
+        m_memo1Encoding = decoded.encoding;
+    }
+}
+
+void TLocationForm::changeDay(int step) {
+    run([&] {
+        Image2->hide();
+        setUpDayBar(m_ddate.addDays(step));
+    });
+}
+
+void TLocationForm::CornerButton5MouseUp() {
+    changeDay(-1);
+}
+void TLocationForm::CornerButton6MouseUp() {
+    changeDay(+1);
+}
+
+void TLocationForm::Label8Click() {
+    run([this] {
+        CurrentDir1 = CurrentDir + Label8->text();
+        writeLines(CurrentDir1, splitLines(Memo1->toPlainText()), m_memo1Encoding);
+    });
+}
+
+void TLocationForm::SpeedButton2Click() {
+    Panel11->setVisible(Panel11->isHidden());
+}
+
+void TLocationForm::Image2Click() {
+    Image2->hide();
+    swLocationSensorActive->setChecked(true);
+    Memo1->setFocus();
+}
+
+void TLocationForm::TabItem6Click() {
+    TabControl1->setCurrentWidget(TabItem4);
+}
+
+void TLocationForm::showStoreCard() {
+    m_showingStoreCard = true;
+    TabControl1->setCurrentWidget(TabItem6);
+    m_showingStoreCard = false;
+}
+
+void TLocationForm::Button13Click() {
+    if (m_navigation.showServices)
+        m_navigation.showServices();
+}
+
+void TLocationForm::Button42Click() {
+    if (m_navigation.showCamera)
+        m_navigation.showCamera();
+}
+
+void TLocationForm::Button9Click() {
+    Button13Click();
+}
+
+void TLocationForm::openShopping() {
+    run([this] {
+        saveProfile(ProfileLines::NameAndMobile);
+        if (m_navigation.showShopping)
+            m_navigation.showShopping();
+    });
+}
+
+void TLocationForm::Button15Click() {
+    openShopping();
+}
+void TLocationForm::Button16Click() {
+    openShopping();
+}
+
+} // namespace nuvo

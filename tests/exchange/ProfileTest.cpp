@@ -1,0 +1,108 @@
+#include "Profile.h"
+#include "DayNotes.h"
+#include "QtPrinters.h"
+#include "Texts.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace nuvo;
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    QString currentDir() const { return m_dir.path() + u'/'; }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        writeFileAtomic(currentDir() + name, bytes);
+    }
+    QTemporaryDir m_dir;
+    LineBuffer m_memo2;
+};
+
+TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        Profile expected;
+    };
+    const Profile placeholders = profilePlaceholders();
+    const Case cases[] = {
+        {"one line sets nothing", "Ali", placeholders},
+        {"two lines: name and mobile",
+         "Ali\r\n0999",
+         {"Ali", "0999", placeholders.city, placeholders.address}},
+        {"three lines", "Ali\r\n0999\r\nHoms", {"Ali", "0999", "Homs", placeholders.address}},
+        {"four lines", "Ali\r\n0999\r\nHoms\r\nMain st", {"Ali", "0999", "Homs", "Main st"}},
+        {"fifth line ignored",
+         "Ali\n0999\nHoms\nMain st\nextra",
+         {"Ali", "0999", "Homs", "Main st"}},
+        {"values not trimmed",
+         " Ali \r\n0999",
+         {" Ali ", "0999", placeholders.city, placeholders.address}},
+        {"empty line gets its placeholder",
+         "\r\n0999",
+         {placeholders.name, "0999", placeholders.city, placeholders.address}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kProfileFile, c.file);
+        EXPECT_EQ(withPlaceholders(loadProfile(m_memo2, currentDir())), c.expected);
+    }
+}
+
+TEST_F(ProfileFileTest, MissingFileGivesPlaceholders) {
+    m_memo2.setLines({"left over"});
+    EXPECT_EQ(withPlaceholders(loadProfile(m_memo2, currentDir())), profilePlaceholders());
+    EXPECT_EQ(m_memo2.count(), 0);
+}
+
+TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines) {
+    const Profile profile{" Ali ", "0999 ", texts::placeholderCity, "Main st"};
+    saveProfile(m_memo2, currentDir(), profile, ProfileLines::All);
+    EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
+              QByteArray("Ali\r\n0999\r\n") + texts::placeholderCity.toUtf8() + "\r\nMain st");
+
+    saveProfile(m_memo2, currentDir(), profile, ProfileLines::NameAndMobile);
+    EXPECT_EQ(readFileBytes(currentDir() + kProfileFile), QByteArray("Ali\r\n0999"));
+
+    // A placeholder saved as text comes back as that field's value.
+    const Profile back = withPlaceholders(loadProfile(m_memo2, currentDir()));
+    EXPECT_EQ(back.city, texts::placeholderCity);
+}
+
+TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        CompanyLogin expected;
+    };
+    const CompanyLogin before{"p0", "n0", "m0", "note0"};
+    const Case cases[] = {
+        {"one line sets nothing", "pw", before},
+        {"two lines", "pw\r\nname", {"pw", "n0", "m0", "note0"}},
+        {"three lines", "pw\r\nname\r\n0933", {"pw", "name", "m0", "note0"}},
+        {"four lines", "pw\r\nname\r\n0933\r\nhello", {"pw", "name", "0933", "hello"}},
+        {"five lines keep the note",
+         "pw\r\nname\r\n0933\r\nhello\r\nx",
+         {"pw", "name", "0933", "note0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kCompanyLoginFile, c.file);
+        CompanyLogin login = before;
+        loadCompanyLogin(m_memo2, currentDir(), login);
+        EXPECT_EQ(login, c.expected);
+    }
+}
+
+TEST(DayText, LongDayNameAndDateWithLatinDigits) {
+    const QDateTime wednesday(QDate(2020, 12, 9), QTime(8, 0));
+    EXPECT_EQ(dayText(wednesday, QLocale(QLocale::Arabic, QLocale::Syria)),
+              QStringLiteral("الأربعاء 2020 12 09"));
+    EXPECT_EQ(dayText(wednesday, QLocale(QLocale::English)),
+              QStringLiteral("Wednesday 2020 12 09"));
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "TextFile.h"
+#include "FileError.h"
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace nuvo;
+
+namespace {
+
+QByteArray utf16le(const QString& s) {
+    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+QByteArray utf16be(const QString& s) {
+    QByteArray out;
+    for (QChar c : s) {
+        out.append(char(c.unicode() >> 8));
+        out.append(char(c.unicode() & 0xff));
+    }
+    return out;
+}
+
+const QString salam = QStringLiteral("سلام");
+// "سلام" in the Arabic 8-bit code page.
+const QByteArray salam1256("\xD3\xE1\xC7\xE3");
+
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+    TextEncoding encoding;
+};
+
+TEST(TextFileRead, BytesGiveLinesAndEncoding) {
+    const DecodeCase cases[] = {
+        {"empty", "", {}, TextEncoding::Utf8},
+        {"crlf", "a\r\nb", {"a", "b"}, TextEncoding::Utf8},
+        {"lf with final line end", "a\nb\n", {"a", "b"}, TextEncoding::Utf8},
+        {"cr only", "a\rb\rc", {"a", "b", "c"}, TextEncoding::Utf8},
+        {"mixed with empty line", "a\rb\r\n\r\nc", {"a", "b", "", "c"}, TextEncoding::Utf8},
+        {"one line end", "\r\n", {""}, TextEncoding::Utf8},
+        {"lf cr is two line ends", "a\n\rb", {"a", "", "b"}, TextEncoding::Utf8},
+        {"utf-8 mark",
+         QByteArray("\xEF\xBB\xBF") + salam.toUtf8() + "\r\nx",
+         {salam, "x"},
+         TextEncoding::Utf8Bom},
+        {"utf-16 le mark",
+         QByteArray("\xFF\xFE") + utf16le(salam + "\r\nb"),
+         {salam, "b"},
+         TextEncoding::Utf16LE},
+        {"utf-16 be mark",
+         QByteArray("\xFE\xFF") + utf16be(salam + "\nb"),
+         {salam, "b"},
+         TextEncoding::Utf16BE},
+        {"utf-8 without mark", salam.toUtf8() + "\r\n1", {salam, "1"}, TextEncoding::Utf8},
+        {"arabic code page",
+         salam1256 + "\r\n" + salam1256,
+         {salam, salam},
+         TextEncoding::Windows1256},
+        {"blanks kept", "  a \r\n\tb", {"  a ", "\tb"}, TextEncoding::Utf8},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedText decoded = decodeText(c.bytes);
+        EXPECT_EQ(splitLines(decoded.text), c.lines);
+        EXPECT_EQ(decoded.encoding, c.encoding);
+    }
+}
+
+struct EncodeCase {
+    const char* name;
+    QStringList lines;
+    TextEncoding encoding;
+    QByteArray bytes;
+};
+
+TEST(TextFileWrite, LinesGiveBytes) {
+    const EncodeCase cases[] = {
+        {"no lines", {}, TextEncoding::Utf8, ""},
+        {"no lines, no lone mark", {}, TextEncoding::Utf8Bom, ""},
+        {"crlf between, none after", {"a", "b"}, TextEncoding::Utf8, "a\r\nb"},
+        {"empty last line", {"a", ""}, TextEncoding::Utf8, "a\r\n"},
+        {"utf-8 mark", {salam}, TextEncoding::Utf8Bom, QByteArray("\xEF\xBB\xBF") + salam.toUtf8()},
+        {"utf-16 le",
+         {"a", "b"},
+         TextEncoding::Utf16LE,
+         QByteArray("\xFF\xFE"
+                    "a\0\r\0\n\0b\0",
+                    10)},
+        {"utf-16 be", {"a"}, TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a", 4)},
+        {"arabic code page", {salam, "1"}, TextEncoding::Windows1256, salam1256 + "\r\n1"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const EncodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        writeLines(path, c.lines, c.encoding);
+        EXPECT_EQ(readFileBytes(path), c.bytes);
+    }
+}
+
+TEST(LineBuffer, WritesInTheEncodingOfTheLastFileLoaded) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.txt"));
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+
+    LineBuffer buffer;
+    buffer.setLines({salam});
+    buffer.save(out);
+    EXPECT_EQ(readFileBytes(out), salam.toUtf8()) << "before any load: UTF-8 without a mark";
+
+    for (const QByteArray& original :
+         {QByteArray(salam1256 + "\r\nx"), QByteArray("\xFF\xFE") + utf16le(salam + "\r\nx"),
+          QByteArray("\xEF\xBB\xBF") + salam.toUtf8() + "\r\nx"}) {
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+        f.close();
+        buffer.load(in);
+        EXPECT_EQ(buffer.lines(), QStringList({salam, "x"}));
+        buffer.save(out);
+        EXPECT_EQ(readFileBytes(out), original);
+    }
+}
+
+TEST(TextFileRead, MissingFileIsAFileError) {
+    QTemporaryDir dir;
+    EXPECT_THROW(readFileBytes(dir.filePath(QStringLiteral("absent.txt"))), FileError);
+}
+
+// A write that the file system cuts short leaves the previous file whole and no
+// temporary file beside it. The file size limit makes the write fail even for root.
+TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("filnm.txt"));
+    writeLines(path, {"old name", "0999"}, TextEncoding::Utf8);
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    bool threw = false;
+    try {
+        writeLines(path, {"a much longer new name", "0123456789"}, TextEncoding::Utf8);
+    } catch (const FileError& e) {
+        threw = true;
+        EXPECT_TRUE(e.message().contains(path));
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(readFileBytes(path), QByteArray("old name\r\n0999"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"filnm.txt"});
+}
+
+TEST(TextFileWrite, UnwritableFolderIsAFileError) {
+    QTemporaryDir dir;
+    // A path below a plain file cannot be created, whoever runs the test.
+    writeLines(dir.filePath(QStringLiteral("plain")), {"x"}, TextEncoding::Utf8);
+    EXPECT_THROW(
+        writeLines(dir.filePath(QStringLiteral("plain/inner.txt")), {"y"}, TextEncoding::Utf8),
+        FileError);
+}
+
+} // namespace

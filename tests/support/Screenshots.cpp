@@ -1,0 +1,89 @@
+// Renders every window and each of its tabs to PNG files in the folder given on
+// the command line, under whatever platform Qt runs on (offscreen by default).
+#include "AppState.h"
+#include "Appearance.h"
+#include "EndrM.h"
+#include "Fakes.h"
+#include "Platform.h"
+#include "RecordingDialogs.h"
+#include "nuvoservc.h"
+#include "uCamera.h"
+#include "uMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool save(QWidget& window, const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool ok = window.grab().save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << '\n';
+    return ok;
+}
+
+bool saveTabs(QWidget& window, const QString& folder, const QString& prefix,
+              const std::function<void(QTabWidget*, int)>& select) {
+    window.show();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    if (!tabs)
+        return save(window, folder, prefix);
+    bool ok = true;
+    for (int i = 0; i < tabs->count(); ++i) {
+        select(tabs, i);
+        ok &= save(
+            window, folder,
+            QStringLiteral("%1-%2-%3").arg(prefix).arg(i + 1).arg(tabs->widget(i)->objectName()));
+    }
+    window.hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nuvo::applyAppearance(app);
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: nuvomart_screenshots FOLDER\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    QTemporaryDir workingDir;
+    nuvo::test::RecordingDialogs dialogs;
+    nuvo::test::RecordingUrlOpener urlOpener;
+    nuvo::test::FixedClock clock;
+    nuvo::Platform platform;
+    platform.dialogs = &dialogs;
+    platform.urlOpener = &urlOpener;
+    platform.clock = &clock;
+    nuvo::AppState state(workingDir.path());
+
+    nuvo::TLocationForm locationForm(platform, state);
+    nuvo::TEndrMW endrMW(platform, state);
+    nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
+    nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
+
+    bool ok = saveTabs(locationForm, folder, QStringLiteral("main"), [&](QTabWidget* tabs, int i) {
+        if (tabs->widget(i)->objectName() == u"TabItem6")
+            locationForm.showStoreCard();
+        else
+            tabs->setCurrentIndex(i);
+    });
+    const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };
+    ok &= saveTabs(endrMW, folder, QStringLiteral("shopping"), plain);
+    ok &= saveTabs(phoneDialerForm, folder, QStringLiteral("services"), plain);
+    accessCameraAppForm.show();
+    ok &= save(accessCameraAppForm, folder, QStringLiteral("camera"));
+    return ok ? 0 : 1;
+}
