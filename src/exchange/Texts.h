@@ -88,3 +88,16 @@ inline const QString accessCamera = QStringLiteral("Access Camera");
 inline const QString takePhoto = QStringLiteral("Take Photo");
 
 } // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Transfer messages, in English as the server exchange has always shown them.
+inline const QString notConnected = QStringLiteral("not connected.");
+inline const QString directoryNotExist = QStringLiteral("directory not exist.");
+inline const QString fileNotExist = QStringLiteral("file not exist at all.");
+
+// A name from outside that is not one plain file or folder name.
+inline const QString invalidName =
+    QStringLiteral("اسم غير صالح لملف او مجلد: \"%1\". لم يتم حفظ او حذف اي شيء.");
+
+} // namespace nuvo::texts

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace nuvo {
@@ -23,25 +24,31 @@ struct FtpEntry {
 
 enum class FtpTransferType { Binary, Ascii };
 
+// Bytes moved so far and the size expected (0 when unknown).
+using FtpProgress = std::function<void(qint64 done, qint64 total)>;
+
 // One FTP client: a control connection that lives for one whole transfer.
-// Each call returns false when its step failed; the connection is then closed
-// or left for close() to end.
+// Remote paths are absolute. Each call returns false when its step failed.
 class FtpClient {
 public:
     virtual ~FtpClient() = default;
     virtual bool connectAndLogin(const FtpAccount& account) = 0;
     // The folder the server reported as current right after the login.
     virtual QString homeFolder() const = 0;
-    // Changes the remote folder and reads it back from the server.
+    // Changes the remote folder and reads back from the server where it is now.
     virtual bool changeDirectory(const QString& path) = 0;
     virtual QString currentDirectory() const = 0;
+    // Lists the current remote folder.
     virtual bool list(QList<FtpEntry>& entries) = 0;
-    virtual bool retrieve(const QString& remoteName, const QString& localPath) = 0;
-    virtual bool append(const QString& localPath, const QString& remoteName) = 0;
-    virtual bool remove(const QString& remoteName) = 0;
+    // Fetches a remote file; the local file is created anew before the server answers.
+    virtual bool retrieve(const QString& remotePath, const QString& localPath) = 0;
+    // Sends a local file with APPE: creates the remote file or appends to it.
+    virtual bool append(const QString& localPath, const QString& remotePath) = 0;
+    virtual bool remove(const QString& remotePath) = 0;
     // QUIT when still connected, then disconnect.
     virtual void close() = 0;
     virtual bool isConnected() const = 0;
+    virtual void setProgress(FtpProgress progress) = 0;
 };
 
 class FtpClientFactory {

@@ -1,0 +1,273 @@
+#include "CurlFtpClient.h"
+
+#include "FtpListing.h"
+
+#include <QFile>
+
+#include <curl/curl.h>
+
+namespace nuvo {
+
+namespace {
+
+constexpr int kPollMilliseconds = 10;
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+void ensureCurlGlobal() {
+    static CurlGlobal global;
+}
+
+// Every byte of a path segment but the unreserved ones is percent-encoded, so
+// blanks, "#", "?", "%" and ";" in names reach the server as they are.
+QByteArray encodeSegment(const QString& segment) {
+    return segment.toUtf8().toPercentEncoding(QByteArray(), QByteArray());
+}
+
+// The 257 reply's quoted folder, with doubled quotes undone.
+QString parsePwdReply(const QList<QByteArray>& replies) {
+    for (qsizetype i = replies.size() - 1; i >= 0; --i) {
+        const QByteArray& line = replies[i];
+        if (!line.startsWith("257"))
+            continue;
+        const qsizetype open = line.indexOf('"');
+        if (open < 0)
+            return QString();
+        QByteArray path;
+        for (qsizetype p = open + 1; p < line.size(); ++p) {
+            if (line[p] == '"') {
+                if (p + 1 < line.size() && line[p + 1] == '"') {
+                    path += '"';
+                    ++p;
+                    continue;
+                }
+                break;
+            }
+            path += line[p];
+        }
+        return QString::fromUtf8(path);
+    }
+    return QString();
+}
+
+size_t writeToBuffer(char* data, size_t size, size_t count, void* buffer) {
+    static_cast<QByteArray*>(buffer)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t writeToFile(char* data, size_t size, size_t count, void* file) {
+    return size_t(static_cast<QFile*>(file)->write(data, qint64(size * count)));
+}
+
+size_t readFromFile(char* data, size_t size, size_t count, void* file) {
+    const qint64 n = static_cast<QFile*>(file)->read(data, qint64(size * count));
+    return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
+}
+
+} // namespace
+
+CurlFtpClient::CurlFtpClient(int replyTimeoutSeconds)
+    : m_replyTimeout(replyTimeoutSeconds) {
+    ensureCurlGlobal();
+}
+
+CurlFtpClient::~CurlFtpClient() {
+    close();
+}
+
+QByteArray CurlFtpClient::urlFor(const QString& absolutePath, bool folder) const {
+    QByteArray url = m_base + "/%2F";
+    QByteArrayList parts;
+    for (const QString& segment : absolutePath.split(u'/', Qt::SkipEmptyParts))
+        parts.append(encodeSegment(segment));
+    url += parts.join('/');
+    if (folder && !parts.isEmpty())
+        url += '/';
+    return url;
+}
+
+void CurlFtpClient::prepare(const QByteArray& url) {
+    curl_easy_reset(m_easy);
+    curl_easy_setopt(m_easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_user.constData());
+    curl_easy_setopt(m_easy, CURLOPT_PASSWORD, m_password.constData());
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(m_easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_replyTimeout));
+    // A data connection that stalls is not covered by the reply time-out.
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(m_replyTimeout));
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &CurlFtpClient::onReply);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &CurlFtpClient::onProgress);
+    curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
+    m_replies.clear();
+}
+
+size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self) {
+    QByteArray line(data, qsizetype(size * count));
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    static_cast<CurlFtpClient*>(self)->m_replies.append(line);
+    return size * count;
+}
+
+int CurlFtpClient::onProgress(void* self, long long dltotal, long long dlnow, long long ultotal,
+                              long long ulnow) {
+    auto* client = static_cast<CurlFtpClient*>(self);
+    if (client->m_progress)
+        client->m_progress(dlnow + ulnow, dltotal + ultotal);
+    return 0;
+}
+
+bool CurlFtpClient::perform() {
+    curl_multi_add_handle(m_multi, m_easy);
+    int running = 1;
+    CURLMcode mc = CURLM_OK;
+    while (running && mc == CURLM_OK) {
+        mc = curl_multi_perform(m_multi, &running);
+        if (running && mc == CURLM_OK)
+            mc = curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    CURLcode result = mc == CURLM_OK ? CURLE_OK : CURLE_RECV_ERROR;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == m_easy)
+            result = msg->data.result;
+    }
+    curl_multi_remove_handle(m_multi, m_easy);
+    m_lastResult = int(result);
+    return result == CURLE_OK;
+}
+
+bool CurlFtpClient::connectAndLogin(const FtpAccount& account) {
+    close();
+    m_easy = curl_easy_init();
+    m_multi = curl_multi_init();
+    if (!m_easy || !m_multi)
+        return false;
+    m_base = "ftp://" + account.host.toUtf8() + ':' + QByteArray::number(account.port);
+    m_user = account.user.toUtf8();
+    m_password = account.password.toUtf8();
+
+    prepare(m_base + '/');
+    curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+    // FEAT tells whether the server lists folders with MLSD; a refusal is harmless.
+    curl_slist* feat = curl_slist_append(nullptr, "*FEAT");
+    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, feat);
+    const bool ok = perform();
+    curl_slist_free_all(feat);
+    if (!ok)
+        return false;
+    m_connected = true;
+    char* entry = nullptr;
+    if (curl_easy_getinfo(m_easy, CURLINFO_FTP_ENTRY_PATH, &entry) != CURLE_OK || !entry)
+        return false;
+    m_home = QString::fromUtf8(entry);
+    m_cwd = m_home;
+    m_mlsd = false;
+    for (const QByteArray& line : m_replies) {
+        if (line.trimmed().toUpper().startsWith("MLST"))
+            m_mlsd = true;
+    }
+    return true;
+}
+
+bool CurlFtpClient::changeDirectory(const QString& path) {
+    if (!m_connected)
+        return false;
+    prepare(urlFor(path, true));
+    curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+    curl_slist* pwd = curl_slist_append(nullptr, "PWD");
+    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, pwd);
+    const bool ok = perform();
+    curl_slist_free_all(pwd);
+    if (!ok)
+        return false;
+    const QString now = parsePwdReply(m_replies);
+    if (now.isEmpty())
+        return false;
+    m_cwd = now;
+    return true;
+}
+
+bool CurlFtpClient::list(QList<FtpEntry>& entries) {
+    entries.clear();
+    if (!m_connected)
+        return false;
+    QByteArray data;
+    prepare(urlFor(m_cwd, true));
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &writeToBuffer);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &data);
+    if (m_mlsd)
+        curl_easy_setopt(m_easy, CURLOPT_CUSTOMREQUEST, "MLSD");
+    if (!perform())
+        return false;
+    entries = parseFtpListing(data, m_mlsd ? FtpListingForm::Mlsd : FtpListingForm::List);
+    return true;
+}
+
+bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath) {
+    // The local file is created anew before the server is asked.
+    QFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (!m_connected)
+        return false;
+    prepare(urlFor(remotePath, false));
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &writeToFile);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &file);
+    const bool ok = perform();
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
+}
+
+bool CurlFtpClient::append(const QString& localPath, const QString& remotePath) {
+    if (!m_connected)
+        return false;
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    prepare(urlFor(remotePath, false));
+    curl_easy_setopt(m_easy, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_APPEND, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_READFUNCTION, &readFromFile);
+    curl_easy_setopt(m_easy, CURLOPT_READDATA, &file);
+    curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    return perform();
+}
+
+bool CurlFtpClient::remove(const QString& remotePath) {
+    if (!m_connected)
+        return false;
+    const qsizetype slash = remotePath.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? m_cwd : remotePath.left(slash);
+    const QString name = slash < 0 ? remotePath : remotePath.mid(slash + 1);
+    prepare(urlFor(folder, true));
+    curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+    const QByteArray command = "DELE " + name.toUtf8();
+    curl_slist* dele = curl_slist_append(nullptr, command.constData());
+    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, dele);
+    const bool ok = perform();
+    curl_slist_free_all(dele);
+    return ok;
+}
+
+void CurlFtpClient::close() {
+    // Cleaning up the multi handle closes its cached connection with QUIT.
+    if (m_multi) {
+        curl_multi_cleanup(m_multi);
+        m_multi = nullptr;
+    }
+    if (m_easy) {
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    m_connected = false;
+}
+
+} // namespace nuvo

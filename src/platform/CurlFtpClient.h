@@ -1,0 +1,78 @@
+#pragma once
+
+#include "FtpClient.h"
+
+#include <QByteArray>
+#include <QList>
+
+typedef void CURL;
+typedef void CURLM;
+
+namespace nuvo {
+
+// An FTP client on libcurl. One easy handle, driven through its own multi handle
+// with a short poll, keeps one control connection and one login for a whole
+// transfer; close() sends QUIT and disconnects.
+class CurlFtpClient final : public FtpClient {
+public:
+    // replyTimeoutSeconds bounds the wait for each server reply, and for progress
+    // on a data connection.
+    explicit CurlFtpClient(int replyTimeoutSeconds = 60);
+    ~CurlFtpClient() override;
+    CurlFtpClient(const CurlFtpClient&) = delete;
+    CurlFtpClient& operator=(const CurlFtpClient&) = delete;
+
+    bool connectAndLogin(const FtpAccount& account) override;
+    QString homeFolder() const override { return m_home; }
+    bool changeDirectory(const QString& path) override;
+    QString currentDirectory() const override { return m_cwd; }
+    bool list(QList<FtpEntry>& entries) override;
+    bool retrieve(const QString& remotePath, const QString& localPath) override;
+    bool append(const QString& localPath, const QString& remotePath) override;
+    bool remove(const QString& remotePath) override;
+    void close() override;
+    bool isConnected() const override { return m_connected; }
+    void setProgress(FtpProgress progress) override { m_progress = std::move(progress); }
+
+    // The libcurl result of the last step, for diagnostics and tests.
+    int lastResult() const { return m_lastResult; }
+
+private:
+    struct Io;
+    bool perform();
+    void prepare(const QByteArray& url);
+    QByteArray urlFor(const QString& absolutePath, bool folder) const;
+    static size_t onReply(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, long long dltotal, long long dlnow, long long ultotal,
+                          long long ulnow);
+
+    int m_replyTimeout;
+    CURL* m_easy = nullptr;
+    CURLM* m_multi = nullptr;
+    QByteArray m_base;
+    QByteArray m_user;
+    QByteArray m_password;
+    QString m_home;
+    QString m_cwd;
+    bool m_connected = false;
+    bool m_mlsd = false;
+    int m_lastResult = 0;
+    QList<QByteArray> m_replies;
+    FtpProgress m_progress;
+};
+
+class CurlFtpClientFactory final : public FtpClientFactory {
+public:
+    explicit CurlFtpClientFactory(int replyTimeoutSeconds = 60)
+        : m_replyTimeout(replyTimeoutSeconds) {}
+    // Both clients move bytes unchanged: libcurl's ASCII mode rewrites line ends
+    // on Linux, and every reader here accepts any line end.
+    std::unique_ptr<FtpClient> create(FtpTransferType) override {
+        return std::make_unique<CurlFtpClient>(m_replyTimeout);
+    }
+
+private:
+    int m_replyTimeout;
+};
+
+} // namespace nuvo

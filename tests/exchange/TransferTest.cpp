@@ -1,0 +1,319 @@
+#include "CurlFtpClient.h"
+#include "Dialogs.h"
+#include "FtpListing.h"
+#include "FtpServer.h"
+#include "LibZipReader.h"
+#include "Platform.h"
+#include "QtPrinters.h"
+#include "RecordingDialogs.h"
+#include "StoreServer.h"
+#include "TextFile.h"
+#include "ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+namespace nuvo::test {
+namespace {
+
+void put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray get(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST(RemoteFolder, JoinsWithoutEmptyOrDoubledSegments) {
+    struct Case {
+        QString home;
+        FolderKind kind;
+        RemoteStore store;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/", FolderKind::Root, {"p", "s"}, "/public_html/"},
+        {"/home/store", FolderKind::Root, {}, "/home/store/public_html/"},
+        {"/home/store/", FolderKind::Store, {"", "s1"}, "/home/store/public_html/s1/"},
+        {"/", FolderKind::Store, {"p", "s1"}, "/public_html/p/s1/"},
+        {"/", FolderKind::Parent, {"p", "s1"}, "/public_html/p/"},
+        {"/", FolderKind::Parent, {"", "s1"}, "/public_html/"},
+        {"/", FolderKind::Store, {"", ""}, "/public_html/"},
+        {"/", FolderKind::Store, {"a/b/", "s1"}, "/public_html/a/b/s1/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(remoteFolder(c.home, c.kind, c.store), c.expected) << c.expected.toStdString();
+    EXPECT_EQ(joinRemote("/public_html", "a.zip"), "/public_html/a.zip");
+    EXPECT_EQ(joinRemote("/public_html/", "a.zip"), "/public_html/a.zip");
+}
+
+class CurlClientAgainstServer : public ::testing::Test {
+protected:
+    FtpServer server;
+    CurlFtpClient client{10};
+    QTemporaryDir local;
+};
+
+TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes) {
+    const QStringList names = {"plain.txt", "with blank.txt", "متجر.zip", "a#b?c%d;type=a.txt",
+                               "Case.TXT"};
+    for (const QString& name : names)
+        put(server.publicHtml() + "/" + name, name.toUtf8() + "\r\nline two\r\n");
+    QDir().mkpath(server.publicHtml() + "/folder one");
+
+    ASSERT_TRUE(client.connectAndLogin(server.account()));
+    EXPECT_EQ(client.homeFolder(), "/");
+    ASSERT_TRUE(client.changeDirectory("/public_html/"));
+    EXPECT_EQ(client.currentDirectory(), "/public_html");
+
+    QList<FtpEntry> entries;
+    ASSERT_TRUE(client.list(entries));
+    QStringList files, folders;
+    for (const FtpEntry& e : entries)
+        (e.isFile ? files : folders).append(e.name);
+    files.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(folders, QStringList{"folder one"});
+
+    for (const QString& name : names) {
+        const QString target = local.filePath("copy");
+        ASSERT_TRUE(client.retrieve("/public_html/" + name, target)) << name.toStdString();
+        EXPECT_EQ(get(target), name.toUtf8() + "\r\nline two\r\n") << "byte for byte";
+    }
+
+    put(local.filePath("order"), "first\r\n");
+    ASSERT_TRUE(client.append(local.filePath("order"), "/public_html/new order.htms"));
+    ASSERT_TRUE(client.append(local.filePath("order"), "/public_html/new order.htms"));
+    EXPECT_EQ(get(server.publicHtml() + "/new order.htms"), "first\r\nfirst\r\n");
+
+    ASSERT_TRUE(client.remove("/public_html/with blank.txt"));
+    EXPECT_FALSE(QFile::exists(server.publicHtml() + "/with blank.txt"));
+    EXPECT_TRUE(client.isConnected());
+    client.close();
+    EXPECT_FALSE(client.isConnected());
+}
+
+TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult) {
+    FtpAccount wrong = server.account();
+    wrong.password = "wrong-pass1";
+    EXPECT_FALSE(client.connectAndLogin(wrong));
+    EXPECT_EQ(client.lastResult(), CURLE_LOGIN_DENIED);
+
+    FtpAccount closed = server.account();
+    closed.port = closedPort();
+    EXPECT_FALSE(client.connectAndLogin(closed));
+    EXPECT_EQ(client.lastResult(), CURLE_COULDNT_CONNECT);
+
+    ASSERT_TRUE(client.connectAndLogin(server.account()));
+    EXPECT_FALSE(client.changeDirectory("/public_html/absent/"));
+    EXPECT_EQ(client.lastResult(), CURLE_REMOTE_ACCESS_DENIED);
+    ASSERT_TRUE(client.changeDirectory("/public_html/"));
+    EXPECT_FALSE(client.retrieve("/public_html/absent.zip", local.filePath("x")));
+    EXPECT_EQ(client.lastResult(), CURLE_REMOTE_FILE_NOT_FOUND);
+    EXPECT_TRUE(QFile::exists(local.filePath("x"))) << "created anew before the server answers";
+    EXPECT_TRUE(client.changeDirectory("/public_html/")) << "the connection survives";
+}
+
+TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash) {
+    FtpServer server("home/store");
+    put(server.publicHtml() + "/actaswq.zip", "zip bytes");
+    CurlFtpClient client(10);
+    ASSERT_TRUE(client.connectAndLogin(server.account()));
+    EXPECT_EQ(client.homeFolder(), "/home/store");
+    const QString folder = remoteFolder(client.homeFolder(), FolderKind::Root, {});
+    EXPECT_EQ(folder, "/home/store/public_html/");
+    ASSERT_TRUE(client.changeDirectory(folder));
+    QTemporaryDir local;
+    ASSERT_TRUE(client.retrieve(joinRemote(client.currentDirectory(), "actaswq.zip"),
+                                local.filePath("a.zip")));
+    EXPECT_EQ(get(local.filePath("a.zip")), "zip bytes");
+}
+
+TEST(FtpListing, UnixDosAndMlsdForms) {
+    const QByteArray unix =
+        "drwxr-xr-x   2 owner group     4096 Jan 01 12:00 sub dir\r\n"
+        "-rw-r--r--   1 owner group     1234 Jan 01  2024 a b.txt\r\n"
+        "lrwxrwxrwx   1 owner group        9 Jan 01 12:00 link.jsn -> real.jsn\r\n"
+        "-rw-r--r--   1 owner group       10 Feb 02 10:00 "
+        "\xd9\x85\xd8\xaa\xd8\xac\xd8\xb1.zip\r\n"
+        "total 12\r\n";
+    const QByteArray dos = "12-31-20  10:00AM       <DIR>          Sub Folder\r\n"
+                           "01-02-21  03:04PM                 1234 File Name.txt\r\n";
+    const QByteArray mlsd = "type=cdir;modify=20240101000000; .\r\n"
+                            "type=dir;modify=20240101000000; folder\r\n"
+                            "type=file;size=3;modify=20240101000000; x y.TXT\r\n"
+                            "type=OS.unix=symlink;size=3; l.jsn\r\n";
+    auto render = [](const QList<FtpEntry>& entries) {
+        QStringList out;
+        for (const FtpEntry& e : entries)
+            out << (e.isFile ? "f:" : "d:") + e.name;
+        return out;
+    };
+    EXPECT_EQ(render(parseFtpListing(unix, FtpListingForm::List)),
+              QStringList({"d:sub dir", "f:a b.txt", "f:link.jsn", "f:متجر.zip"}));
+    EXPECT_EQ(render(parseFtpListing(dos, FtpListingForm::List)),
+              QStringList({"d:Sub Folder", "f:File Name.txt"}));
+    EXPECT_EQ(render(parseFtpListing(mlsd, FtpListingForm::Mlsd)),
+              QStringList({"d:folder", "f:x y.TXT", "f:l.jsn"}));
+}
+
+// The transfer procedure with the real client, the real ZIP reader and a real server.
+class TransferProcedure : public ::testing::Test {
+protected:
+    TransferProcedure() {
+        platform.account = server.account();
+        platform.ftp = &factory;
+        platform.zip = &zip;
+        platform.dialogs = &dialogs;
+        storeServer = std::make_unique<StoreServer>(platform);
+    }
+    QString localPath(const QString& name) const { return local.path() + "/" + name; }
+
+    FtpServer server;
+    CurlFtpClientFactory factory{10};
+    LibZipReader zip;
+    RecordingDialogs dialogs;
+    Platform platform;
+    QTemporaryDir local;
+    std::unique_ptr<StoreServer> storeServer;
+};
+
+TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked) {
+    ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
+    put(localPath("actaswq.json"), "old");
+    const auto outcome = storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
+                                                      "actaswq.zip", localPath("actaswq.zip"),
+                                                      localPath("actaswq.json"), local.path());
+    EXPECT_EQ(outcome, TransferOutcome::Done);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(get(localPath("actaswq.zip")), get(server.publicHtml() + "/actaswq.zip"));
+    EXPECT_EQ(get(localPath("actaswq.json")), "x1_1  16401");
+    EXPECT_EQ(storeServer->rbb(), "/public_html/");
+    EXPECT_EQ(storeServer->rmotfil(), "/public_html/actaswq.zip");
+}
+
+TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        RemoteStore store;
+        QString message;
+        QByteArray archiveAfter;
+        QByteArray unpackedAfter;
+    };
+    ASSERT_TRUE(writeZip(localPath("previous.zip"), {{"12.jsn", "previous catalogue"}}));
+    const QByteArray previousArchive = get(localPath("previous.zip"));
+    const Case cases[] = {
+        {"server down",
+         [&] { platform.account.port = closedPort(); },
+         {"", "store1"},
+         "not connected.",
+         previousArchive,
+         "old catalogue"},
+        {"store folder missing",
+         [] {},
+         {"", "absent"},
+         "directory not exist.",
+         previousArchive,
+         "previous catalogue"},
+        {"archive missing", [] {}, {"", "store1"}, "file not exist at all.", "", "<missing>"},
+    };
+    QDir().mkpath(server.publicHtml() + "/store1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.account = server.account();
+        c.arrange();
+        put(localPath("12.zip"), previousArchive);
+        put(localPath("12.jsn"), "old catalogue");
+        dialogs.clear();
+        storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store, c.store, "12.zip",
+                                     localPath("12.zip"), localPath("12.jsn"), local.path());
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message});
+        EXPECT_EQ(get(localPath("12.zip")), c.archiveAfter);
+        EXPECT_EQ(get(localPath("12.jsn")), c.unpackedAfter);
+    }
+}
+
+TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherwise) {
+    QDir().mkpath(server.publicHtml() + "/p");
+    put(server.publicHtml() + "/p/7.jpg", "picture");
+    put(server.publicHtml() + "/p/8.JPG", "other case");
+    put(localPath("8.jpg"), "old picture");
+
+    EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Parent, {"p", "s"}, "7.jpg",
+                                    localPath("7.jpg"), true),
+              TransferOutcome::Done);
+    EXPECT_EQ(get(localPath("7.jpg")), "picture");
+    EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Parent, {"p", "s"}, "8.jpg",
+                                    localPath("8.jpg"), true),
+              TransferOutcome::NotListed);
+    EXPECT_FALSE(QFile::exists(localPath("8.jpg"))) << "the local copy was deleted first";
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName) {
+    QDir().mkpath(server.publicHtml() + "/store1");
+    put(localPath("0999.htms"), "order one");
+    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                  localPath("0999.htms"), "0999.htms", true),
+              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(get(server.publicHtml() + "/store1/0999.htms"), "order one");
+    put(localPath("0999.htms"), "order two");
+    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                  localPath("0999.htms"), "0999.htms", true),
+              StoreServer::UploadOutcome::Exists);
+    EXPECT_EQ(get(server.publicHtml() + "/store1/0999.htms"), "order one");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    server.stop();
+    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                  localPath("0999.htms"), "0999.htms", true),
+              StoreServer::UploadOutcome::NotConnected);
+    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_EQ(get(localPath("0999.htms")), "order two");
+}
+
+TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("store");
+    QDir().mkpath(target);
+    put(target + "/12.jsn", "old");
+    const QString archive = dir.filePath("a.zip");
+    ASSERT_TRUE(writeZip(archive, {{"12.jsn", "new catalogue"},
+                                   {"../evil", "escaped"},
+                                   {"/tmp/nuvomart-absolute-evil", "absolute"},
+                                   {"sub/../../evil2", "escaped"},
+                                   {"link", "/etc/passwd", true},
+                                   {"pics/1.jpg", "picture"}}));
+    LibZipReader reader;
+    EXPECT_FALSE(reader.extractAll(archive, target)) << "some members were refused";
+    EXPECT_EQ(get(target + "/12.jsn"), "new catalogue");
+    EXPECT_EQ(get(target + "/pics/1.jpg"), "picture");
+    EXPECT_FALSE(QFile::exists(dir.filePath("evil")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("evil2")));
+    EXPECT_FALSE(QFile::exists("/tmp/nuvomart-absolute-evil"));
+    EXPECT_FALSE(QFileInfo(target + "/link").exists());
+
+    // A member over the size bound is not written, not even in part.
+    LibZipReader small(8);
+    put(target + "/12.jsn", "old");
+    EXPECT_FALSE(small.extractAll(archive, target));
+    EXPECT_EQ(get(target + "/12.jsn"), "old");
+
+    put(dir.filePath("corrupt.zip"), "PK\x03\x04 not really");
+    EXPECT_FALSE(reader.extractAll(dir.filePath("corrupt.zip"), target));
+    EXPECT_FALSE(reader.extractAll(dir.filePath("absent.zip"), target));
+}
+
+} // namespace
+} // namespace nuvo::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FtpClient.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace nuvo::test {
+
+// A real pyftpdlib server on 127.0.0.1 with an ephemeral port, serving a
+// temporary folder. The account's home holds "public_html/". With a startIn
+// folder the server reports a home below its root, without a trailing "/".
+class FtpServer {
+public:
+    explicit FtpServer(const QString& startIn = QString());
+    ~FtpServer();
+    FtpServer(const FtpServer&) = delete;
+    FtpServer& operator=(const FtpServer&) = delete;
+
+    bool isRunning() const { return m_port != 0; }
+    FtpAccount account() const;
+    // The account's home folder and its "public_html" on disk.
+    QString home() const { return m_home; }
+    QString publicHtml() const { return m_home + QStringLiteral("/public_html"); }
+    int port() const { return m_port; }
+    // Ends the server; later transfers find a closed port.
+    void stop();
+
+    static QString user() { return QStringLiteral("user0001"); }
+    static QString password() { return QStringLiteral("password001"); }
+
+private:
+    QTemporaryDir m_root;
+    QString m_home;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A port on 127.0.0.1 on which nothing listens.
+int closedPort();
+
+} // namespace nuvo::test
