@@ -8,7 +8,8 @@
 
 namespace {
 
-QByteArray sampleFile(int lines, bool arabicCodePage) {
+QByteArray sampleFile(int lines, bool arabicCodePage)
+{
     QByteArray bytes;
     for (int i = 0; i < lines; ++i) {
         const QString line = QStringLiteral("x1_2  منتج رقم %1 بالسعر المعتاد").arg(i);
@@ -19,7 +20,8 @@ QByteArray sampleFile(int lines, bool arabicCodePage) {
     return bytes;
 }
 
-void BM_DecodeAndSplit(benchmark::State& state) {
+void BM_DecodeAndSplit(benchmark::State& state)
+{
     const QByteArray bytes = sampleFile(int(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         QStringList lines = nuvo::splitLines(nuvo::decodeText(bytes).text);

@@ -2,10 +2,13 @@
 #include "Appearance.h"
 #include "BuildConfig.h"
 #include "Clock.h"
+#include "CurlFtpClient.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
+#include "LibZipReader.h"
 #include "Platform.h"
 #include "QtDialogs.h"
+#include "StoreServer.h"
 #include "nuvoservc.h"
 #include "uCamera.h"
 #include "uMain.h"
@@ -13,23 +16,29 @@
 #include <QApplication>
 #include <QDir>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     nuvo::applyAppearance(app);
 
+    nuvo::CurlFtpClientFactory ftp;
+    nuvo::LibZipReader zip;
     nuvo::QtDialogs dialogs;
     nuvo::DesktopUrlOpener urlOpener;
     nuvo::SystemClock clock;
     nuvo::Platform platform;
     platform.account = nuvo::builtInAccount();
+    platform.ftp = &ftp;
+    platform.zip = &zip;
     platform.dialogs = &dialogs;
     platform.urlOpener = &urlOpener;
     platform.clock = &clock;
 
     nuvo::AppState state(QDir::currentPath());
+    nuvo::StoreServer server(platform);
 
     // Creation order matters: each window's creation reads what the earlier ones set up.
-    nuvo::TLocationForm locationForm(platform, state);
+    nuvo::TLocationForm locationForm(platform, state, server);
     nuvo::TEndrMW endrMW(platform, state);
     nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);

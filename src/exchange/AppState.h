@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentStore.h"
 #include "Profile.h"
 
 #include <QObject>
@@ -21,6 +22,8 @@ public:
     const QString& splsh() const { return m_splsh; }
 
     CompanyLogin companyLogin;
+    // Empty until the first store pick.
+    CurrentStore store;
 
 private:
     QString m_currentDir;

@@ -6,12 +6,14 @@
 
 namespace nuvo {
 
-Profile profilePlaceholders() {
+Profile profilePlaceholders()
+{
     return {texts::placeholderName, texts::placeholderMobile, texts::placeholderCity,
             texts::placeholderAddress};
 }
 
-Profile withPlaceholders(Profile profile) {
+Profile withPlaceholders(Profile profile)
+{
     const Profile placeholders = profilePlaceholders();
     auto fill = [](QString& field, const QString& placeholder) {
         if (field.isEmpty())
@@ -24,7 +26,8 @@ Profile withPlaceholders(Profile profile) {
     return profile;
 }
 
-Profile loadProfile(LineBuffer& workBuffer, const QString& currentDir) {
+Profile loadProfile(LineBuffer& workBuffer, const QString& currentDir)
+{
     workBuffer.clear();
     Profile profile;
     const QString path = currentDir + kProfileFile;
@@ -45,7 +48,8 @@ Profile loadProfile(LineBuffer& workBuffer, const QString& currentDir) {
 }
 
 void saveProfile(LineBuffer& workBuffer, const QString& currentDir, const Profile& profile,
-                 ProfileLines which) {
+                 ProfileLines which)
+{
     workBuffer.clear();
     workBuffer.append(profile.name.trimmed());
     workBuffer.append(profile.mobile.trimmed());
@@ -56,7 +60,8 @@ void saveProfile(LineBuffer& workBuffer, const QString& currentDir, const Profil
     workBuffer.save(currentDir + kProfileFile);
 }
 
-void loadCompanyLogin(LineBuffer& workBuffer, const QString& currentDir, CompanyLogin& login) {
+void loadCompanyLogin(LineBuffer& workBuffer, const QString& currentDir, CompanyLogin& login)
+{
     const QString path = currentDir + kCompanyLoginFile;
     if (!QFileInfo::exists(path))
         return;

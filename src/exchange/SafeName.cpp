@@ -5,7 +5,8 @@
 
 namespace nuvo {
 
-bool isPlainName(const QString& name) {
+bool isPlainName(const QString& name)
+{
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;
     for (QChar c : name) {
@@ -15,7 +16,8 @@ bool isPlainName(const QString& name) {
     return true;
 }
 
-void requirePlainName(const QString& name) {
+void requirePlainName(const QString& name)
+{
     if (!isPlainName(name))
         throw FileError(texts::invalidName.arg(name));
 }

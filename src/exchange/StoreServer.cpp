@@ -10,7 +10,8 @@
 
 namespace nuvo {
 
-QString joinRemote(const QString& folder, const QString& name) {
+QString joinRemote(const QString& folder, const QString& name)
+{
     QString joined = folder;
     if (!joined.endsWith(u'/'))
         joined += u'/';
@@ -20,7 +21,8 @@ QString joinRemote(const QString& folder, const QString& name) {
     return joined + rest;
 }
 
-QString remoteFolder(const QString& home, FolderKind kind, const RemoteStore& store) {
+QString remoteFolder(const QString& home, FolderKind kind, const RemoteStore& store)
+{
     QString path =
         joinRemote(home.isEmpty() ? QStringLiteral("/") : home, QStringLiteral("public_html/"));
     auto append = [&path](const QString& part) {
@@ -37,11 +39,13 @@ QString remoteFolder(const QString& home, FolderKind kind, const RemoteStore& st
 StoreServer::StoreServer(Platform& platform)
     : m_platform(platform)
     , m_idFtp1(platform.ftp->create(FtpTransferType::Binary))
-    , m_idFtp2(platform.ftp->create(FtpTransferType::Ascii)) {}
+    , m_idFtp2(platform.ftp->create(FtpTransferType::Ascii))
+{}
 
 StoreServer::~StoreServer() = default;
 
-void StoreServer::show(TransferOutcome outcome) {
+void StoreServer::show(TransferOutcome outcome)
+{
     switch (outcome) {
     case TransferOutcome::NotConnected:
         m_platform.dialogs->showMessage(texts::notConnected);
@@ -59,7 +63,8 @@ void StoreServer::show(TransferOutcome outcome) {
 }
 
 bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                       const QString& name, TransferOutcome& failure) {
+                       const QString& name, TransferOutcome& failure)
+{
     client.close();
     if (m_activity) {
         m_activity(true, 0, 0);
@@ -81,7 +86,8 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
     return true;
 }
 
-bool StoreServer::listed(FtpClient& client, const QString& name, bool& ok) {
+bool StoreServer::listed(FtpClient& client, const QString& name, bool& ok)
+{
     QList<FtpEntry> entries;
     ok = client.list(entries);
     for (const FtpEntry& entry : entries) {
@@ -91,7 +97,8 @@ bool StoreServer::listed(FtpClient& client, const QString& name, bool& ok) {
     return ok && !m_mlfname.trimmed().isEmpty();
 }
 
-void StoreServer::finish(FtpClient& client) {
+void StoreServer::finish(FtpClient& client)
+{
     client.close();
     client.setProgress({});
     if (m_activity)
@@ -100,7 +107,8 @@ void StoreServer::finish(FtpClient& client) {
 
 TransferOutcome StoreServer::download(FtpClient& client, FolderKind kind, const RemoteStore& store,
                                       const QString& name, const QString& localPath,
-                                      bool listingCheck) {
+                                      bool listingCheck)
+{
     TransferOutcome outcome = TransferOutcome::Done;
     if (open(client, kind, store, name, outcome)) {
         if (QFile::exists(localPath))
@@ -120,7 +128,8 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
                                              const RemoteStore& store, const QString& name,
                                              const QString& archivePath,
                                              const QString& unpackedPath,
-                                             const QString& targetFolder) {
+                                             const QString& targetFolder)
+{
     const TransferOutcome outcome = download(client, kind, store, name, archivePath, false);
     if (outcome == TransferOutcome::NotConnected)
         return outcome;
@@ -134,7 +143,8 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
 
 StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kind,
                                                const RemoteStore& store, const QString& localPath,
-                                               const QString& name, bool refuseExisting) {
+                                               const QString& name, bool refuseExisting)
+{
     TransferOutcome failure = TransferOutcome::Done;
     UploadOutcome outcome = UploadOutcome::Sent;
     if (open(client, kind, store, name, failure)) {

@@ -13,13 +13,15 @@ namespace {
 
 constexpr const char* kArabicCodePage = "windows-1256";
 
-QString decodeWith(QStringDecoder decoder, QByteArrayView bytes) {
+QString decodeWith(QStringDecoder decoder, QByteArrayView bytes)
+{
     return decoder.decode(bytes);
 }
 
 } // namespace
 
-DecodedText decodeText(const QByteArray& bytes) {
+DecodedText decodeText(const QByteArray& bytes)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return {
             decodeWith(QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless),
@@ -44,7 +46,8 @@ DecodedText decodeText(const QByteArray& bytes) {
             TextEncoding::Windows1256};
 }
 
-QByteArray encodeText(const QString& text, TextEncoding encoding) {
+QByteArray encodeText(const QString& text, TextEncoding encoding)
+{
     switch (encoding) {
     case TextEncoding::Utf8:
         return text.toUtf8();
@@ -66,7 +69,8 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
     return text.toUtf8();
 }
 
-QStringList splitLines(const QString& text) {
+QStringList splitLines(const QString& text)
+{
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -84,11 +88,13 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QString joinLines(const QStringList& lines) {
+QString joinLines(const QStringList& lines)
+{
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QByteArray readFileBytes(const QString& path) {
+QByteArray readFileBytes(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(
@@ -96,7 +102,8 @@ QByteArray readFileBytes(const QString& path) {
     return file.readAll();
 }
 
-void writeFileAtomic(const QString& path, const QByteArray& bytes) {
+void writeFileAtomic(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     // Unbuffered, so a short write (a full disk) shows in write()'s count instead
     // of being lost in a final flush that reports success.
@@ -108,23 +115,27 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes) {
             QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
 }
 
-QStringList readLines(const QString& path) {
+QStringList readLines(const QString& path)
+{
     return splitLines(decodeText(readFileBytes(path)).text);
 }
 
-void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
+void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+{
     // An empty text is an empty file, without a byte-order mark of its own.
     const QString text = joinLines(lines);
     writeFileAtomic(path, text.isEmpty() ? QByteArray() : encodeText(text, encoding));
 }
 
-void LineBuffer::load(const QString& path) {
+void LineBuffer::load(const QString& path)
+{
     DecodedText decoded = decodeText(readFileBytes(path));
     m_lines = splitLines(decoded.text);
     m_encoding = decoded.encoding;
 }
 
-void LineBuffer::save(const QString& path) const {
+void LineBuffer::save(const QString& path) const
+{
     writeLines(path, m_lines, m_encoding);
 }
 

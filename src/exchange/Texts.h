@@ -101,3 +101,26 @@ inline const QString invalidName =
     QStringLiteral("اسم غير صالح لملف او مجلد: \"%1\". لم يتم حفظ او حذف اي شيء.");
 
 } // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Directory update and store card
+inline const QString pleaseWait = QStringLiteral("يرجى الانتظار لحظات");
+inline const QString dataFetched = QStringLiteral("تم جلب البيانات");
+inline const QString youAreShoppingAt = QStringLiteral("انت تتسوق من ");
+inline const QString currentlyAt = QStringLiteral("حاليا موقع:");
+inline const QString writeAMessage = QStringLiteral("اكنب رسالة");
+inline const QString storeStatusReset =
+    QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر");
+
+// Status check and catalogue update
+inline const QString noUpdate = QStringLiteral("لايوجد اي تحديث عن المعلومات");
+inline const QString pleaseUpdate = QStringLiteral("يرجى تحديث المعلومات");
+inline const QString loaded = QStringLiteral("تم تحميل");
+inline const QString linesWord = QStringLiteral("   سطر  ");
+
+} // namespace nuvo::texts
+
+namespace nuvo::texts {
+inline const QString search = QStringLiteral("بحث");
+} // namespace nuvo::texts

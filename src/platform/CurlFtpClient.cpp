@@ -17,18 +17,21 @@ struct CurlGlobal {
     ~CurlGlobal() { curl_global_cleanup(); }
 };
 
-void ensureCurlGlobal() {
+void ensureCurlGlobal()
+{
     static CurlGlobal global;
 }
 
 // Every byte of a path segment but the unreserved ones is percent-encoded, so
 // blanks, "#", "?", "%" and ";" in names reach the server as they are.
-QByteArray encodeSegment(const QString& segment) {
+QByteArray encodeSegment(const QString& segment)
+{
     return segment.toUtf8().toPercentEncoding(QByteArray(), QByteArray());
 }
 
 // The 257 reply's quoted folder, with doubled quotes undone.
-QString parsePwdReply(const QList<QByteArray>& replies) {
+QString parsePwdReply(const QList<QByteArray>& replies)
+{
     for (qsizetype i = replies.size() - 1; i >= 0; --i) {
         const QByteArray& line = replies[i];
         if (!line.startsWith("257"))
@@ -53,16 +56,19 @@ QString parsePwdReply(const QList<QByteArray>& replies) {
     return QString();
 }
 
-size_t writeToBuffer(char* data, size_t size, size_t count, void* buffer) {
+size_t writeToBuffer(char* data, size_t size, size_t count, void* buffer)
+{
     static_cast<QByteArray*>(buffer)->append(data, qsizetype(size * count));
     return size * count;
 }
 
-size_t writeToFile(char* data, size_t size, size_t count, void* file) {
+size_t writeToFile(char* data, size_t size, size_t count, void* file)
+{
     return size_t(static_cast<QFile*>(file)->write(data, qint64(size * count)));
 }
 
-size_t readFromFile(char* data, size_t size, size_t count, void* file) {
+size_t readFromFile(char* data, size_t size, size_t count, void* file)
+{
     const qint64 n = static_cast<QFile*>(file)->read(data, qint64(size * count));
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
@@ -70,15 +76,18 @@ size_t readFromFile(char* data, size_t size, size_t count, void* file) {
 } // namespace
 
 CurlFtpClient::CurlFtpClient(int replyTimeoutSeconds)
-    : m_replyTimeout(replyTimeoutSeconds) {
+    : m_replyTimeout(replyTimeoutSeconds)
+{
     ensureCurlGlobal();
 }
 
-CurlFtpClient::~CurlFtpClient() {
+CurlFtpClient::~CurlFtpClient()
+{
     close();
 }
 
-QByteArray CurlFtpClient::urlFor(const QString& absolutePath, bool folder) const {
+QByteArray CurlFtpClient::urlFor(const QString& absolutePath, bool folder) const
+{
     QByteArray url = m_base + "/%2F";
     QByteArrayList parts;
     for (const QString& segment : absolutePath.split(u'/', Qt::SkipEmptyParts))
@@ -89,7 +98,8 @@ QByteArray CurlFtpClient::urlFor(const QString& absolutePath, bool folder) const
     return url;
 }
 
-void CurlFtpClient::prepare(const QByteArray& url) {
+void CurlFtpClient::prepare(const QByteArray& url)
+{
     curl_easy_reset(m_easy);
     curl_easy_setopt(m_easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_user.constData());
@@ -108,7 +118,8 @@ void CurlFtpClient::prepare(const QByteArray& url) {
     m_replies.clear();
 }
 
-size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self) {
+size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self)
+{
     QByteArray line(data, qsizetype(size * count));
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -117,14 +128,16 @@ size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self)
 }
 
 int CurlFtpClient::onProgress(void* self, long long dltotal, long long dlnow, long long ultotal,
-                              long long ulnow) {
+                              long long ulnow)
+{
     auto* client = static_cast<CurlFtpClient*>(self);
     if (client->m_progress)
         client->m_progress(dlnow + ulnow, dltotal + ultotal);
     return 0;
 }
 
-bool CurlFtpClient::perform() {
+bool CurlFtpClient::perform()
+{
     curl_multi_add_handle(m_multi, m_easy);
     int running = 1;
     CURLMcode mc = CURLM_OK;
@@ -144,7 +157,8 @@ bool CurlFtpClient::perform() {
     return result == CURLE_OK;
 }
 
-bool CurlFtpClient::connectAndLogin(const FtpAccount& account) {
+bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
+{
     close();
     m_easy = curl_easy_init();
     m_multi = curl_multi_init();
@@ -177,7 +191,8 @@ bool CurlFtpClient::connectAndLogin(const FtpAccount& account) {
     return true;
 }
 
-bool CurlFtpClient::changeDirectory(const QString& path) {
+bool CurlFtpClient::changeDirectory(const QString& path)
+{
     if (!m_connected)
         return false;
     prepare(urlFor(path, true));
@@ -195,7 +210,8 @@ bool CurlFtpClient::changeDirectory(const QString& path) {
     return true;
 }
 
-bool CurlFtpClient::list(QList<FtpEntry>& entries) {
+bool CurlFtpClient::list(QList<FtpEntry>& entries)
+{
     entries.clear();
     if (!m_connected)
         return false;
@@ -211,7 +227,8 @@ bool CurlFtpClient::list(QList<FtpEntry>& entries) {
     return true;
 }
 
-bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath) {
+bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath)
+{
     // The local file is created anew before the server is asked.
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -226,7 +243,8 @@ bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath
     return ok && file.error() == QFileDevice::NoError;
 }
 
-bool CurlFtpClient::append(const QString& localPath, const QString& remotePath) {
+bool CurlFtpClient::append(const QString& localPath, const QString& remotePath)
+{
     if (!m_connected)
         return false;
     QFile file(localPath);
@@ -241,7 +259,8 @@ bool CurlFtpClient::append(const QString& localPath, const QString& remotePath) 
     return perform();
 }
 
-bool CurlFtpClient::remove(const QString& remotePath) {
+bool CurlFtpClient::remove(const QString& remotePath)
+{
     if (!m_connected)
         return false;
     const qsizetype slash = remotePath.lastIndexOf(u'/');
@@ -257,7 +276,8 @@ bool CurlFtpClient::remove(const QString& remotePath) {
     return ok;
 }
 
-void CurlFtpClient::close() {
+void CurlFtpClient::close()
+{
     // Cleaning up the multi handle closes its cached connection with QUIT.
     if (m_multi) {
         curl_multi_cleanup(m_multi);

@@ -64,10 +64,12 @@ private:
 class CurlFtpClientFactory final : public FtpClientFactory {
 public:
     explicit CurlFtpClientFactory(int replyTimeoutSeconds = 60)
-        : m_replyTimeout(replyTimeoutSeconds) {}
+        : m_replyTimeout(replyTimeoutSeconds)
+    {}
     // Both clients move bytes unchanged: libcurl's ASCII mode rewrites line ends
     // on Linux, and every reader here accepts any line end.
-    std::unique_ptr<FtpClient> create(FtpTransferType) override {
+    std::unique_ptr<FtpClient> create(FtpTransferType) override
+    {
         return std::make_unique<CurlFtpClient>(m_replyTimeout);
     }
 

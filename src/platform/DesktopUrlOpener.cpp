@@ -5,7 +5,8 @@
 
 namespace nuvo {
 
-void DesktopUrlOpener::open(const QString& address) {
+void DesktopUrlOpener::open(const QString& address)
+{
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 

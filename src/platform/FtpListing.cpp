@@ -9,7 +9,8 @@ namespace nuvo {
 
 namespace {
 
-QString decodeName(QByteArrayView bytes) {
+QString decodeName(QByteArrayView bytes)
+{
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString name = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -17,12 +18,14 @@ QString decodeName(QByteArrayView bytes) {
     return QString::fromLatin1(bytes);
 }
 
-bool isDotEntry(const QString& name) {
+bool isDotEntry(const QString& name)
+{
     return name == u"." || name == u"..";
 }
 
 // "type=file;size=12;modify=20240101000000; name with blanks"
-bool parseMlsdLine(QByteArrayView line, FtpEntry& entry) {
+bool parseMlsdLine(QByteArrayView line, FtpEntry& entry)
+{
     const qsizetype space = line.indexOf(' ');
     if (space < 0)
         return false;
@@ -41,7 +44,8 @@ bool parseMlsdLine(QByteArrayView line, FtpEntry& entry) {
 }
 
 // "-rw-r--r--   1 owner group   1234 Jan 01 12:00 name with blanks"
-bool parseUnixLine(QByteArrayView line, FtpEntry& entry) {
+bool parseUnixLine(QByteArrayView line, FtpEntry& entry)
+{
     const char kind = line.front();
     if (line.size() < 10 || std::strchr("-dlbcps", kind) == nullptr)
         return false;
@@ -67,7 +71,8 @@ bool parseUnixLine(QByteArrayView line, FtpEntry& entry) {
 }
 
 // "12-31-20  10:00AM       <DIR>          name" or "12-31-20  10:00AM   1234 name"
-bool parseDosLine(QByteArrayView line, FtpEntry& entry) {
+bool parseDosLine(QByteArrayView line, FtpEntry& entry)
+{
     static const QRegularExpression dos(QStringLiteral(
         R"(^\d{2}-\d{2}-\d{2,4}\s+\d{1,2}:\d{2}(?:[AaPp][Mm])?\s+(?:(<DIR>)\s+|\d+\s)(.*)$)"));
     const QRegularExpressionMatch m = dos.match(QString::fromLatin1(line));
@@ -82,7 +87,8 @@ bool parseDosLine(QByteArrayView line, FtpEntry& entry) {
 
 } // namespace
 
-QList<FtpEntry> parseFtpListing(const QByteArray& data, FtpListingForm form) {
+QList<FtpEntry> parseFtpListing(const QByteArray& data, FtpListingForm form)
+{
     QList<FtpEntry> entries;
     for (QByteArray line : data.split('\n')) {
         if (line.endsWith('\r'))

@@ -22,7 +22,8 @@ struct MemberCloser {
 };
 
 // A relative name whose every segment is a plain name, or empty on refusal.
-QString safeMemberPath(const QString& name) {
+QString safeMemberPath(const QString& name)
+{
     if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u'\\') ||
         name.contains(QChar(0)) || (name.size() > 1 && name.at(1) == u':'))
         return QString();
@@ -36,7 +37,8 @@ QString safeMemberPath(const QString& name) {
     return segments.join(u'/');
 }
 
-bool isSymlink(zip_t* archive, zip_uint64_t index) {
+bool isSymlink(zip_t* archive, zip_uint64_t index)
+{
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
@@ -46,7 +48,8 @@ bool isSymlink(zip_t* archive, zip_uint64_t index) {
 
 } // namespace
 
-bool LibZipReader::extractAll(const QString& archivePath, const QString& targetFolder) {
+bool LibZipReader::extractAll(const QString& archivePath, const QString& targetFolder)
+{
     int error = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));

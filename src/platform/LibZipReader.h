@@ -12,7 +12,8 @@ namespace nuvo {
 class LibZipReader final : public ZipReader {
 public:
     explicit LibZipReader(qint64 memberBound = qint64(1) << 30)
-        : m_memberBound(memberBound) {}
+        : m_memberBound(memberBound)
+    {}
     bool extractAll(const QString& archivePath, const QString& targetFolder) override;
 
 private:

@@ -7,16 +7,19 @@
 namespace nuvo {
 
 namespace {
-QString boxTitle() {
+QString boxTitle()
+{
     return QApplication::applicationDisplayName();
 }
 } // namespace
 
-void QtDialogs::showMessage(const QString& text) {
+void QtDialogs::showMessage(const QString& text)
+{
     QMessageBox::information(QApplication::activeWindow(), boxTitle(), text);
 }
 
-void QtDialogs::ask(const QString& text, std::function<void(bool yes)> done) {
+void QtDialogs::ask(const QString& text, std::function<void(bool yes)> done)
+{
     const auto answer = QMessageBox::question(QApplication::activeWindow(), boxTitle(), text,
                                               QMessageBox::Yes | QMessageBox::No);
     if (done)
@@ -24,7 +27,8 @@ void QtDialogs::ask(const QString& text, std::function<void(bool yes)> done) {
 }
 
 void QtDialogs::input(const QString& caption, const QString& prompt, const QString& initial,
-                      std::function<void(bool accepted, const QString& value)> done) {
+                      std::function<void(bool accepted, const QString& value)> done)
+{
     bool ok = false;
     const QString value = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
                                                 QLineEdit::Normal, initial, &ok);
@@ -32,7 +36,8 @@ void QtDialogs::input(const QString& caption, const QString& prompt, const QStri
         done(ok, value);
 }
 
-void QtDialogs::showError(const QString& text) {
+void QtDialogs::showError(const QString& text)
+{
     QMessageBox::critical(QApplication::activeWindow(), boxTitle(), text);
 }
 

@@ -8,7 +8,8 @@
 
 namespace nuvo {
 
-void applyAppearance(QApplication& app) {
+void applyAppearance(QApplication& app)
+{
     QApplication::setApplicationName(QStringLiteral("nuvomart"));
     QApplication::setApplicationDisplayName(QStringLiteral("nuvomart"));
     QApplication::setLayoutDirection(Qt::RightToLeft);

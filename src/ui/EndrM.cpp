@@ -17,7 +17,8 @@ inline const QString tabBack = QStringLiteral("رجوع");
 TEndrMW::TEndrMW(Platform& platform, AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_state(state) {
+    , m_state(state)
+{
     setObjectName(QStringLiteral("EndrMW"));
     setWindowTitle(texts::shoppingCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -46,7 +47,8 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, QWidget* parent)
     placeCentred(this, QSize(370, 580));
 }
 
-void TEndrMW::TabItem4Click() {
+void TEndrMW::TabItem4Click()
+{
     hide();
 }
 

@@ -7,7 +7,8 @@
 
 namespace nuvo {
 
-void guarded(Dialogs& dialogs, const std::function<void()>& body) {
+void guarded(Dialogs& dialogs, const std::function<void()>& body)
+{
     try {
         body();
     } catch (const FileError& e) {

@@ -15,14 +15,16 @@ constexpr int kTabHeight = 49;
 constexpr int kTabIconSize = 22;
 } // namespace
 
-void EnterLineEdit::focusInEvent(QFocusEvent* event) {
+void EnterLineEdit::focusInEvent(QFocusEvent* event)
+{
     QLineEdit::focusInEvent(event);
     Q_EMIT entered();
 }
 
 PictureButton::PictureButton(const QString& objectName, const QString& accessibleName,
                              const QIcon& icon, QSize size, QWidget* parent)
-    : QToolButton(parent) {
+    : QToolButton(parent)
+{
     setObjectName(objectName);
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
@@ -33,26 +35,30 @@ PictureButton::PictureButton(const QString& objectName, const QString& accessibl
 }
 
 BottomTabBar::BottomTabBar(QWidget* parent)
-    : QTabBar(parent) {
+    : QTabBar(parent)
+{
     setExpanding(true);
     setDrawBase(false);
     setElideMode(Qt::ElideRight);
     setIconSize(QSize(kTabIconSize, kTabIconSize));
 }
 
-QSize BottomTabBar::tabSizeHint(int index) const {
+QSize BottomTabBar::tabSizeHint(int index) const
+{
     const int n = qMax(1, count());
     const int available = parentWidget() ? parentWidget()->width() : width();
     Q_UNUSED(index);
     return QSize(qMax(40, available / n), kTabHeight);
 }
 
-QSize BottomTabBar::minimumTabSizeHint(int index) const {
+QSize BottomTabBar::minimumTabSizeHint(int index) const
+{
     Q_UNUSED(index);
     return QSize(40, kTabHeight);
 }
 
-void BottomTabBar::paintEvent(QPaintEvent*) {
+void BottomTabBar::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette pal = palette();
@@ -84,18 +90,21 @@ void BottomTabBar::paintEvent(QPaintEvent*) {
 }
 
 BottomTabWidget::BottomTabWidget(QWidget* parent)
-    : QTabWidget(parent) {
+    : QTabWidget(parent)
+{
     setTabBar(new BottomTabBar(this));
     setTabPosition(QTabWidget::South);
     setDocumentMode(true);
 }
 
-QIcon picture(const QString& name) {
+QIcon picture(const QString& name)
+{
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
-                        const QString& iconName) {
+                        const QString& iconName)
+{
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setAccessibleName(caption.trimmed());
@@ -107,13 +116,15 @@ QPushButton* makeButton(const QString& objectName, const QString& caption, QWidg
 }
 
 QPushButton* makeFlatButton(const QString& objectName, const QString& caption, QWidget* parent,
-                            const QString& iconName) {
+                            const QString& iconName)
+{
     QPushButton* button = makeButton(objectName, caption, parent, iconName);
     button->setFlat(true);
     return button;
 }
 
-QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize) {
+QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setAccessibleName(text.trimmed());
@@ -125,14 +136,16 @@ QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* paren
     return label;
 }
 
-EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName, QWidget* parent) {
+EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName, QWidget* parent)
+{
     auto* edit = new EnterLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
     return edit;
 }
 
-void placeCentred(QWidget* window, QSize clientSize) {
+void placeCentred(QWidget* window, QSize clientSize)
+{
     window->resize(clientSize);
     if (const QScreen* screen =
             window->screen() ? window->screen() : QApplication::primaryScreen()) {

@@ -17,7 +17,8 @@ inline const QString tabClose = QStringLiteral("رجوع");
 TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_state(state) {
+    , m_state(state)
+{
     setObjectName(QStringLiteral("PhoneDialerForm"));
     setWindowTitle(texts::servicesCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -46,7 +47,8 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, QWidget*
     placeCentred(this, QSize(378, 634));
 }
 
-void TPhoneDialerForm::TabItem3Click() {
+void TPhoneDialerForm::TabItem3Click()
+{
     hide();
 }
 

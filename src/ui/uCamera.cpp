@@ -13,7 +13,8 @@ namespace nuvo {
 TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_state(state) {
+    , m_state(state)
+{
     setObjectName(QStringLiteral("AccessCameraAppForm"));
     setWindowTitle(texts::cameraCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -1,11 +1,15 @@
 #include "uMain.h"
 
 #include "AppState.h"
+#include "Catalogue.h"
 #include "Clock.h"
 #include "DayNotes.h"
 #include "Dialogs.h"
+#include "EntryListModel.h"
 #include "Guard.h"
 #include "Platform.h"
+#include "StoreCard.h"
+#include "StoreServer.h"
 #include "Texts.h"
 #include "Widgets.h"
 
@@ -19,7 +23,7 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -28,7 +32,8 @@ namespace nuvo {
 
 namespace {
 
-QHBoxLayout* row(QVBoxLayout* column) {
+QHBoxLayout* row(QVBoxLayout* column)
+{
     auto* layout = new QHBoxLayout;
     layout->setSpacing(4);
     column->addLayout(layout);
@@ -37,10 +42,13 @@ QHBoxLayout* row(QVBoxLayout* column) {
 
 } // namespace
 
-TLocationForm::TLocationForm(Platform& platform, AppState& state, QWidget* parent)
+TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& server,
+                             QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_state(state) {
+    , m_state(state)
+    , m_exchange(platform, state, server)
+{
     setObjectName(QStringLiteral("LocationForm"));
     setWindowTitle(texts::mainCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -72,11 +80,20 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, QWidget* paren
             TabItem6Click();
     });
 
+    // Transfers block the window; this bar and the wait cursor show they are running.
+    m_transferBar = new QProgressBar(this);
+    m_transferBar->setObjectName(QStringLiteral("TransferProgress"));
+    m_transferBar->setTextVisible(false);
+    m_transferBar->hide();
+    server.setActivity(
+        [this](bool running, qint64 done, qint64 total) { showTransfer(running, done, total); });
+
     placeCentred(this, QSize(370, 580));
     FormCreate();
 }
 
-QWidget* TLocationForm::buildCompaniesTab() {
+QWidget* TLocationForm::buildCompaniesTab()
+{
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem4"));
     auto* column = new QVBoxLayout(tab);
@@ -96,8 +113,10 @@ QWidget* TLocationForm::buildCompaniesTab() {
     const QSize rowPicture(22, 22);
     auto addRow = [&](int r, const QString& imageName, const QString& iconName,
                       const QString& labelName, const QString& caption) {
-        grid->addWidget(
-            new PictureButton(imageName, caption, picture(iconName), rowPicture, Panel11), r, 0);
+        auto* rowPictureButton =
+            new PictureButton(imageName, caption, picture(iconName), rowPicture, Panel11);
+        connect(rowPictureButton, &QToolButton::clicked, this, &TLocationForm::Button29Click);
+        grid->addWidget(rowPictureButton, r, 0);
         grid->addWidget(makeLabel(labelName, caption, Panel11), r, 1);
     };
     addRow(0, QStringLiteral("Image1"), QStringLiteral("city"), QStringLiteral("Label9"),
@@ -123,26 +142,42 @@ QWidget* TLocationForm::buildCompaniesTab() {
     connect(TMSFMXEdit15, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit15Enter);
     connect(TMSFMXEdit16, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit16Enter);
 
-    column->addWidget(makeFlatButton(QStringLiteral("SpeedButton1"), texts::companies, tab,
-                                     QStringLiteral("list")));
+    auto* speedButton1 = makeFlatButton(QStringLiteral("SpeedButton1"), texts::companies, tab,
+                                        QStringLiteral("list"));
+    connect(speedButton1, &QPushButton::released, this, &TLocationForm::SpeedButton1MouseUp);
+    column->addWidget(speedButton1);
 
-    auto* search = new QLineEdit(tab);
-    search->setObjectName(QStringLiteral("ListView1Search"));
-    search->setAccessibleName(QStringLiteral("بحث"));
-    search->setPlaceholderText(QStringLiteral("بحث"));
-    search->setClearButtonEnabled(true);
-    column->addWidget(search);
+    m_listSearch = new QLineEdit(tab);
+    m_listSearch->setObjectName(QStringLiteral("ListView1Search"));
+    m_listSearch->setAccessibleName(texts::search);
+    m_listSearch->setPlaceholderText(texts::search);
+    m_listSearch->setClearButtonEnabled(true);
+    column->addWidget(m_listSearch);
     ListView1 = new QListView(tab);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setAccessibleName(texts::companies);
     ListView1->setIconSize(QSize(50, 40));
     ListView1->setWordWrap(true);
-    m_listModel = new QStandardItemModel(this);
-    ListView1->setModel(m_listModel);
+    ListView1->setUniformItemSizes(true);
+    ListView1->setSpacing(1);
+    QFont listFont = ListView1->font();
+    listFont.setPointSize(12);
+    ListView1->setFont(listFont);
+    m_listModel = new EntryListModel(this);
+    m_listFilter = new QSortFilterProxyModel(this);
+    m_listFilter->setSourceModel(m_listModel);
+    m_listFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    ListView1->setModel(m_listFilter);
+    connect(m_listSearch, &QLineEdit::textChanged, m_listFilter,
+            &QSortFilterProxyModel::setFilterFixedString);
+    connect(ListView1, &QListView::clicked, this, &TLocationForm::ListView1ItemClick);
+    connect(ListView1, &QListView::activated, this, &TLocationForm::ListView1ItemClick);
     column->addWidget(ListView1, 1);
 
-    column->addWidget(makeButton(QStringLiteral("Button29"), texts::updateDirectory, tab,
-                                 QStringLiteral("update")));
+    Button29 = makeButton(QStringLiteral("Button29"), texts::updateDirectory, tab,
+                          QStringLiteral("update"));
+    connect(Button29, &QPushButton::clicked, this, &TLocationForm::Button29Click);
+    column->addWidget(Button29);
 
     // Controls of the tab that are kept hidden and do nothing.
     auto* edit1 = new QLineEdit(tab);
@@ -155,7 +190,8 @@ QWidget* TLocationForm::buildCompaniesTab() {
     return tab;
 }
 
-QWidget* TLocationForm::buildAboutTab() {
+QWidget* TLocationForm::buildAboutTab()
+{
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem3"));
     auto* column = new QVBoxLayout(tab);
@@ -224,8 +260,10 @@ QWidget* TLocationForm::buildAboutTab() {
     checkBox1->setObjectName(QStringLiteral("CheckBox1"));
     checkBox1->setAccessibleName(texts::enableSending);
     periodic->addWidget(checkBox1);
-    periodic->addWidget(makeLabel(QStringLiteral("Label10"), texts::dash, tab), 1);
-    periodic->addWidget(makeLabel(QStringLiteral("Label11"), texts::dash, tab), 1);
+    Label10 = makeLabel(QStringLiteral("Label10"), texts::dash, tab);
+    Label11 = makeLabel(QStringLiteral("Label11"), texts::dash, tab);
+    periodic->addWidget(Label10, 1);
+    periodic->addWidget(Label11, 1);
 
     auto* progressBar1 = new QProgressBar(tab);
     progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -249,7 +287,8 @@ QWidget* TLocationForm::buildAboutTab() {
     return tab;
 }
 
-QWidget* TLocationForm::buildGoogleTab() {
+QWidget* TLocationForm::buildGoogleTab()
+{
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem1"));
     auto* column = new QVBoxLayout(tab);
@@ -295,22 +334,25 @@ QWidget* TLocationForm::buildGoogleTab() {
     return tab;
 }
 
-QWidget* TLocationForm::buildShoppingTab() {
+QWidget* TLocationForm::buildShoppingTab()
+{
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem6"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(6, 4, 6, 4);
     column->setSpacing(3);
 
-    auto* image5 = new PictureButton(QStringLiteral("Image5"), texts::storePicture,
-                                     picture(QStringLiteral("store")), QSize(150, 84), tab);
-    column->addWidget(image5, 0, Qt::AlignHCenter);
-    auto* label27 = makeLabel(QStringLiteral("Label27"), texts::storeHeadline, tab, 14);
-    label27->setWordWrap(true);
-    label27->setAlignment(Qt::AlignCenter);
-    column->addWidget(label27);
-    for (const char* name : {"Label28", "Label29"}) {
-        auto* label = makeLabel(QString::fromLatin1(name), texts::doubleDash, tab);
+    Image5 = new PictureButton(QStringLiteral("Image5"), texts::storePicture,
+                               picture(QStringLiteral("store")), QSize(150, 84), tab);
+    connect(Image5, &QToolButton::clicked, this, &TLocationForm::Image5Click);
+    column->addWidget(Image5, 0, Qt::AlignHCenter);
+    Label27 = makeLabel(QStringLiteral("Label27"), texts::storeHeadline, tab, 14);
+    Label27->setWordWrap(true);
+    Label27->setAlignment(Qt::AlignCenter);
+    column->addWidget(Label27);
+    Label28 = makeLabel(QStringLiteral("Label28"), texts::doubleDash, tab);
+    Label29 = makeLabel(QStringLiteral("Label29"), texts::doubleDash, tab);
+    for (QLabel* label : {Label28, Label29}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         column->addWidget(label);
@@ -336,10 +378,10 @@ QWidget* TLocationForm::buildShoppingTab() {
     connect(button17, &QPushButton::clicked, this, &TLocationForm::Button16Click);
     column->addWidget(button17);
 
-    auto* messageEdit = new QLineEdit(tab);
-    messageEdit->setObjectName(QStringLiteral("TMSFMXEdit2"));
-    messageEdit->setAccessibleName(texts::messageToStore);
-    column->addWidget(messageEdit);
+    TMSFMXEdit2 = new QLineEdit(tab);
+    TMSFMXEdit2->setObjectName(QStringLiteral("TMSFMXEdit2"));
+    TMSFMXEdit2->setAccessibleName(texts::messageToStore);
+    column->addWidget(TMSFMXEdit2);
 
     auto* contact = row(column);
     contact->addWidget(makeButton(QStringLiteral("Button44"), texts::call, tab));
@@ -358,35 +400,47 @@ QWidget* TLocationForm::buildShoppingTab() {
                                            picture(QString::fromLatin1(icon)), QSize(28, 28), tab));
     icons->addStretch();
 
-    column->addWidget(makeButton(QStringLiteral("Button12"), texts::updateProducts, tab,
-                                 QStringLiteral("update")));
-    column->addWidget(
-        makeButton(QStringLiteral("Button40"), texts::storeStatus, tab, QStringLiteral("status")));
+    Button12 = makeButton(QStringLiteral("Button12"), texts::updateProducts, tab,
+                          QStringLiteral("update"));
+    Button40 =
+        makeButton(QStringLiteral("Button40"), texts::storeStatus, tab, QStringLiteral("status"));
+    connect(Button12, &QPushButton::clicked, this, &TLocationForm::Button41Click);
+    connect(Button40, &QPushButton::clicked, this, &TLocationForm::Button40Click);
+    column->addWidget(Button12);
+    column->addWidget(Button40);
     column->addStretch();
     return tab;
 }
 
-void TLocationForm::run(const std::function<void()>& body) {
+void TLocationForm::run(const std::function<void()>& body)
+{
     guarded(*m_platform.dialogs, body);
 }
 
-void TLocationForm::FormCreate() {
+void TLocationForm::FormCreate()
+{
     run([this] {
         CurrentDir = m_state.currentDir();
         splsh = m_state.splsh();
         doserver();
         setUpDayBar(m_platform.clock->now());
         loadProfile();
-        m_listModel->clear();
         TabControl1->setCurrentWidget(TabItem4);
+        m_listModel->clear();
+        if (QFileInfo::exists(CurrentDir + kDirectoryFile)) {
+            m_grop = 2;
+            buildList(&buildCategoryList);
+        }
     });
 }
 
-void TLocationForm::doserver() {
+void TLocationForm::doserver()
+{
     // Both clients take the built-in account when a transfer starts; nothing connects here.
 }
 
-void TLocationForm::showEvent(QShowEvent* event) {
+void TLocationForm::showEvent(QShowEvent* event)
+{
     // Every show flips the solid white fill: the first paints white, the next removes it.
     m_backgroundFilled = !m_backgroundFilled;
     setAutoFillBackground(m_backgroundFilled);
@@ -398,11 +452,13 @@ void TLocationForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Profile TLocationForm::profile() const {
+Profile TLocationForm::profile() const
+{
     return {TMSFMXEdit12->text(), TMSFMXEdit13->text(), TMSFMXEdit15->text(), TMSFMXEdit16->text()};
 }
 
-void TLocationForm::loadProfile() {
+void TLocationForm::loadProfile()
+{
     Profile loaded = withPlaceholders(nuvo::loadProfile(Memo2, CurrentDir));
     TMSFMXEdit12->setText(loaded.name);
     TMSFMXEdit13->setText(loaded.mobile);
@@ -411,29 +467,36 @@ void TLocationForm::loadProfile() {
     loadCompanyLogin(Memo2, CurrentDir, m_state.companyLogin);
 }
 
-void TLocationForm::saveProfile(ProfileLines which) {
+void TLocationForm::saveProfile(ProfileLines which)
+{
     nuvo::saveProfile(Memo2, CurrentDir, profile(), which);
 }
 
-void TLocationForm::emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder) {
+void TLocationForm::emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder)
+{
     if (edit->text() == placeholder)
         edit->clear();
 }
 
-void TLocationForm::TMSFMXEdit12Enter() {
+void TLocationForm::TMSFMXEdit12Enter()
+{
     emptyPlaceholder(TMSFMXEdit12, texts::placeholderName);
 }
-void TLocationForm::TMSFMXEdit13Enter() {
+void TLocationForm::TMSFMXEdit13Enter()
+{
     emptyPlaceholder(TMSFMXEdit13, texts::placeholderMobile);
 }
-void TLocationForm::TMSFMXEdit15Enter() {
+void TLocationForm::TMSFMXEdit15Enter()
+{
     emptyPlaceholder(TMSFMXEdit15, texts::placeholderCity);
 }
-void TLocationForm::TMSFMXEdit16Enter() {
+void TLocationForm::TMSFMXEdit16Enter()
+{
     emptyPlaceholder(TMSFMXEdit16, texts::placeholderAddress);
 }
 
-void TLocationForm::setUpDayBar(const QDateTime& day) {
+void TLocationForm::setUpDayBar(const QDateTime& day)
+{
     m_ddate = day;
     const QString text = dayText(m_ddate, QLocale());
     Label8->setText(text);
@@ -447,62 +510,74 @@ void TLocationForm::setUpDayBar(const QDateTime& day) {
     }
 }
 
-void TLocationForm::changeDay(int step) {
+void TLocationForm::changeDay(int step)
+{
     run([&] {
         Image2->hide();
         setUpDayBar(m_ddate.addDays(step));
     });
 }
 
-void TLocationForm::CornerButton5MouseUp() {
+void TLocationForm::CornerButton5MouseUp()
+{
     changeDay(-1);
 }
-void TLocationForm::CornerButton6MouseUp() {
+void TLocationForm::CornerButton6MouseUp()
+{
     changeDay(+1);
 }
 
-void TLocationForm::Label8Click() {
+void TLocationForm::Label8Click()
+{
     run([this] {
         CurrentDir1 = CurrentDir + Label8->text();
         writeLines(CurrentDir1, splitLines(Memo1->toPlainText()), m_memo1Encoding);
     });
 }
 
-void TLocationForm::SpeedButton2Click() {
+void TLocationForm::SpeedButton2Click()
+{
     Panel11->setVisible(Panel11->isHidden());
 }
 
-void TLocationForm::Image2Click() {
+void TLocationForm::Image2Click()
+{
     Image2->hide();
     swLocationSensorActive->setChecked(true);
     Memo1->setFocus();
 }
 
-void TLocationForm::TabItem6Click() {
+void TLocationForm::TabItem6Click()
+{
     TabControl1->setCurrentWidget(TabItem4);
 }
 
-void TLocationForm::showStoreCard() {
+void TLocationForm::showStoreCard()
+{
     m_showingStoreCard = true;
     TabControl1->setCurrentWidget(TabItem6);
     m_showingStoreCard = false;
 }
 
-void TLocationForm::Button13Click() {
+void TLocationForm::Button13Click()
+{
     if (m_navigation.showServices)
         m_navigation.showServices();
 }
 
-void TLocationForm::Button42Click() {
+void TLocationForm::Button42Click()
+{
     if (m_navigation.showCamera)
         m_navigation.showCamera();
 }
 
-void TLocationForm::Button9Click() {
+void TLocationForm::Button9Click()
+{
     Button13Click();
 }
 
-void TLocationForm::openShopping() {
+void TLocationForm::openShopping()
+{
     run([this] {
         saveProfile(ProfileLines::NameAndMobile);
         if (m_navigation.showShopping)
@@ -510,11 +585,159 @@ void TLocationForm::openShopping() {
     });
 }
 
-void TLocationForm::Button15Click() {
+void TLocationForm::Button15Click()
+{
     openShopping();
 }
-void TLocationForm::Button16Click() {
+void TLocationForm::Button16Click()
+{
     openShopping();
+}
+
+void TLocationForm::buildList(
+    const std::function<void(const QStringList&, QList<ListEntry>&)>& build)
+{
+    QList<ListEntry> entries;
+    const std::optional<QStringList> lines = m_exchange.directoryLines(Memo2);
+    try {
+        if (lines)
+            build(*lines, entries);
+    } catch (...) {
+        m_listModel->setEntries(std::move(entries));
+        throw;
+    }
+    m_listModel->setEntries(std::move(entries));
+}
+
+void TLocationForm::selectFirstOfLongList()
+{
+    if (m_listFilter->rowCount() > 10)
+        ListView1->setCurrentIndex(m_listFilter->index(0, 0));
+}
+
+void TLocationForm::Button29Click()
+{
+    run([this] {
+        Button29->setText(texts::pleaseWait);
+        saveProfile(ProfileLines::All);
+        m_exchange.doimportacnts();
+        m_listModel->clear();
+        if (QFileInfo::exists(CurrentDir + kDirectoryFile)) {
+            m_grop = 2;
+            buildList([this](const QStringList& lines, QList<ListEntry>& entries) {
+                // The caption follows the lines read; after the last it says the data came.
+                if (!lines.isEmpty())
+                    Button29->setText(texts::dataFetched);
+                buildCategoryList(lines, entries);
+            });
+        }
+        selectFirstOfLongList();
+    });
+}
+
+void TLocationForm::SpeedButton1MouseUp()
+{
+    run([this] {
+        saveProfile(ProfileLines::All);
+        m_listModel->clear();
+        m_grop = 2;
+        buildList(&buildCategoryList);
+        selectFirstOfLongList();
+    });
+}
+
+void TLocationForm::ListView1ItemClick(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    run([this, number = index.data(EntryListModel::NumberRole).toString()] {
+        Button12->setText(texts::updateProducts);
+        Button40->setText(texts::storeStatusReset);
+        str11 = number;
+        if (m_grop == 2) {
+            m_grop = 1;
+            m_listModel->clear();
+            buildList([this](const QStringList& lines, QList<ListEntry>& entries) {
+                buildStoreList(lines, str11, CurrentDir, entries);
+            });
+            return;
+        }
+        if (const std::optional<QStringList> lines = m_exchange.directoryLines(Memo2)) {
+            StoreCardTexts card;
+            readStoreCard(*lines, str11, TMSFMXEdit12->text(), m_state.store, card);
+            auto apply = [](QLabel* label, const std::optional<QString>& text) {
+                if (text)
+                    label->setText(*text);
+            };
+            apply(Label27, card.label27);
+            apply(Label28, card.label28);
+            apply(Label29, card.label29);
+            apply(Label10, card.label10);
+            apply(Label11, card.label11);
+            if (card.messageEdit)
+                TMSFMXEdit2->setText(*card.messageEdit);
+            showStorePicture();
+        }
+        showStoreCard();
+    });
+}
+
+void TLocationForm::showStorePicture()
+{
+    const QString& name = m_state.store.kmlFile;
+    const QString path = CurrentDir + name;
+    if (name.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QPixmap pixmap(path);
+    if (!pixmap.isNull())
+        Image5->setIcon(QIcon(pixmap));
+}
+
+void TLocationForm::Image5Click()
+{
+    run([this] {
+        m_exchange.dodownload();
+        showStorePicture();
+    });
+}
+
+void TLocationForm::Button40Click()
+{
+    run([this] {
+        if (const std::optional<bool> upToDate = m_exchange.statusCheck())
+            Button40->setText(*upToDate ? texts::noUpdate : texts::pleaseUpdate);
+    });
+}
+
+void TLocationForm::Button41Click()
+{
+    run([this] {
+        if (const std::optional<qsizetype> lines = m_exchange.catalogueUpdate(Memo2))
+            Button12->setText(loadedCaption(*lines));
+    });
+}
+
+void TLocationForm::showTransfer(bool running, qint64 done, qint64 total)
+{
+    if (!running) {
+        if (m_transferBar->isVisible()) {
+            m_transferBar->hide();
+            QApplication::restoreOverrideCursor();
+        }
+        return;
+    }
+    if (!m_transferBar->isVisible()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_transferBar->setGeometry(0, height() - 49 - 6, width(), 6);
+        m_transferBar->show();
+        m_transferBar->raise();
+    }
+    // An unknown size shows as a busy bar.
+    m_transferBar->setRange(0, total > 0 ? 1000 : 0);
+    if (total > 0)
+        m_transferBar->setValue(int(done * 1000 / total));
+    // Painted at once: a transfer never returns to the event loop until it ends.
+    m_transferBar->repaint();
 }
 
 } // namespace nuvo

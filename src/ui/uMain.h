@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Profile.h"
+#include "StoreExchange.h"
 #include "TextFile.h"
 
 #include <QDateTime>
@@ -13,7 +14,8 @@ class QLabel;
 class QListView;
 class QProgressBar;
 class QPushButton;
-class QStandardItemModel;
+class QSortFilterProxyModel;
+class QLineEdit;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -23,6 +25,9 @@ namespace nuvo {
 
 class AppState;
 class EnterLineEdit;
+class EntryListModel;
+class PictureButton;
+class StoreServer;
 struct Platform;
 
 // How the main window shows the other windows; the program entry wires it.
@@ -36,7 +41,8 @@ struct Navigation {
 class TLocationForm : public QWidget {
     Q_OBJECT
 public:
-    TLocationForm(Platform& platform, AppState& state, QWidget* parent = nullptr);
+    TLocationForm(Platform& platform, AppState& state, StoreServer& server,
+                  QWidget* parent = nullptr);
 
     void setNavigation(Navigation navigation) { m_navigation = std::move(navigation); }
 
@@ -46,6 +52,8 @@ public:
     void saveProfile(ProfileLines which);
 
     const QDateTime& ddate() const { return m_ddate; }
+    // The list level: 2 while it shows categories, 1 while it shows stores.
+    int grop() const { return m_grop; }
 
     // Makes the store card tab active: the one way there, taken by a store pick.
     void showStoreCard();
@@ -66,6 +74,12 @@ public Q_SLOTS:
     void CornerButton5MouseUp();
     void CornerButton6MouseUp();
     void Label8Click();
+    void Button29Click();
+    void SpeedButton1MouseUp();
+    void ListView1ItemClick(const QModelIndex& index);
+    void Image5Click();
+    void Button40Click();
+    void Button41Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,6 +93,11 @@ private:
     void emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder);
     void openShopping();
     void run(const std::function<void()>& body);
+    // Builds the list from the directory on disk; entries made before a failure stay.
+    void buildList(const std::function<void(const QStringList&, QList<ListEntry>&)>& build);
+    void selectFirstOfLongList();
+    void showStorePicture();
+    void showTransfer(bool running, qint64 done, qint64 total);
 
     QWidget* buildCompaniesTab();
     QWidget* buildAboutTab();
@@ -87,7 +106,10 @@ private:
 
     Platform& m_platform;
     AppState& m_state;
+    StoreExchange m_exchange;
     Navigation m_navigation;
+    int m_grop = 0;
+    QString str11;
 
     // Fields that start-up sets and other operations read.
     QString CurrentDir;
@@ -112,13 +134,27 @@ private:
     EnterLineEdit* TMSFMXEdit15 = nullptr;
     EnterLineEdit* TMSFMXEdit16 = nullptr;
     QListView* ListView1 = nullptr;
-    QStandardItemModel* m_listModel = nullptr;
+    QLineEdit* m_listSearch = nullptr;
+    EntryListModel* m_listModel = nullptr;
+    QSortFilterProxyModel* m_listFilter = nullptr;
+    QPushButton* Button29 = nullptr;
 
     QPushButton* Label8 = nullptr;
     QTextEdit* Memo1 = nullptr;
     QToolButton* Image2 = nullptr;
 
     QCheckBox* swLocationSensorActive = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+
+    PictureButton* Image5 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLineEdit* TMSFMXEdit2 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button40 = nullptr;
+    QProgressBar* m_transferBar = nullptr;
 };
 
 } // namespace nuvo

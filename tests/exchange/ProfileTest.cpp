@@ -14,14 +14,16 @@ namespace {
 class ProfileFileTest : public ::testing::Test {
 protected:
     QString currentDir() const { return m_dir.path() + u'/'; }
-    void writeFile(const QString& name, const QByteArray& bytes) {
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
         writeFileAtomic(currentDir() + name, bytes);
     }
     QTemporaryDir m_dir;
     LineBuffer m_memo2;
 };
 
-TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines) {
+TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines)
+{
     struct Case {
         const char* name;
         QByteArray file;
@@ -52,13 +54,15 @@ TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines) {
     }
 }
 
-TEST_F(ProfileFileTest, MissingFileGivesPlaceholders) {
+TEST_F(ProfileFileTest, MissingFileGivesPlaceholders)
+{
     m_memo2.setLines({"left over"});
     EXPECT_EQ(withPlaceholders(loadProfile(m_memo2, currentDir())), profilePlaceholders());
     EXPECT_EQ(m_memo2.count(), 0);
 }
 
-TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines) {
+TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines)
+{
     const Profile profile{" Ali ", "0999 ", texts::placeholderCity, "Main st"};
     saveProfile(m_memo2, currentDir(), profile, ProfileLines::All);
     EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
@@ -72,7 +76,8 @@ TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines) {
     EXPECT_EQ(back.city, texts::placeholderCity);
 }
 
-TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount) {
+TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount)
+{
     struct Case {
         const char* name;
         QByteArray file;
@@ -97,7 +102,8 @@ TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount) {
     }
 }
 
-TEST(DayText, LongDayNameAndDateWithLatinDigits) {
+TEST(DayText, LongDayNameAndDateWithLatinDigits)
+{
     const QDateTime wednesday(QDate(2020, 12, 9), QTime(8, 0));
     EXPECT_EQ(dayText(wednesday, QLocale(QLocale::Arabic, QLocale::Syria)),
               QStringLiteral("الأربعاء 2020 12 09"));

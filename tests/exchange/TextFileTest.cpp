@@ -15,11 +15,13 @@ using namespace nuvo;
 
 namespace {
 
-QByteArray utf16le(const QString& s) {
+QByteArray utf16le(const QString& s)
+{
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
-QByteArray utf16be(const QString& s) {
+QByteArray utf16be(const QString& s)
+{
     QByteArray out;
     for (QChar c : s) {
         out.append(char(c.unicode() >> 8));
@@ -39,7 +41,8 @@ struct DecodeCase {
     TextEncoding encoding;
 };
 
-TEST(TextFileRead, BytesGiveLinesAndEncoding) {
+TEST(TextFileRead, BytesGiveLinesAndEncoding)
+{
     const DecodeCase cases[] = {
         {"empty", "", {}, TextEncoding::Utf8},
         {"crlf", "a\r\nb", {"a", "b"}, TextEncoding::Utf8},
@@ -82,7 +85,8 @@ struct EncodeCase {
     QByteArray bytes;
 };
 
-TEST(TextFileWrite, LinesGiveBytes) {
+TEST(TextFileWrite, LinesGiveBytes)
+{
     const EncodeCase cases[] = {
         {"no lines", {}, TextEncoding::Utf8, ""},
         {"no lines, no lone mark", {}, TextEncoding::Utf8Bom, ""},
@@ -108,7 +112,8 @@ TEST(TextFileWrite, LinesGiveBytes) {
     }
 }
 
-TEST(LineBuffer, WritesInTheEncodingOfTheLastFileLoaded) {
+TEST(LineBuffer, WritesInTheEncodingOfTheLastFileLoaded)
+{
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.txt"));
     const QString out = dir.filePath(QStringLiteral("out.txt"));
@@ -132,14 +137,16 @@ TEST(LineBuffer, WritesInTheEncodingOfTheLastFileLoaded) {
     }
 }
 
-TEST(TextFileRead, MissingFileIsAFileError) {
+TEST(TextFileRead, MissingFileIsAFileError)
+{
     QTemporaryDir dir;
     EXPECT_THROW(readFileBytes(dir.filePath(QStringLiteral("absent.txt"))), FileError);
 }
 
 // A write that the file system cuts short leaves the previous file whole and no
 // temporary file beside it. The file size limit makes the write fail even for root.
-TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole) {
+TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("filnm.txt"));
     writeLines(path, {"old name", "0999"}, TextEncoding::Utf8);
@@ -165,7 +172,8 @@ TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"filnm.txt"});
 }
 
-TEST(TextFileWrite, UnwritableFolderIsAFileError) {
+TEST(TextFileWrite, UnwritableFolderIsAFileError)
+{
     QTemporaryDir dir;
     // A path below a plain file cannot be created, whoever runs the test.
     writeLines(dir.filePath(QStringLiteral("plain")), {"x"}, TextEncoding::Utf8);

@@ -20,19 +20,22 @@
 namespace nuvo::test {
 namespace {
 
-void put(const QString& path, const QByteArray& bytes) {
+void put(const QString& path, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write(bytes);
 }
 
-QByteArray get(const QString& path) {
+QByteArray get(const QString& path)
+{
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-TEST(RemoteFolder, JoinsWithoutEmptyOrDoubledSegments) {
+TEST(RemoteFolder, JoinsWithoutEmptyOrDoubledSegments)
+{
     struct Case {
         QString home;
         FolderKind kind;
@@ -62,7 +65,8 @@ protected:
     QTemporaryDir local;
 };
 
-TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes) {
+TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes)
+{
     const QStringList names = {"plain.txt", "with blank.txt", "متجر.zip", "a#b?c%d;type=a.txt",
                                "Case.TXT"};
     for (const QString& name : names)
@@ -103,7 +107,8 @@ TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes) {
     EXPECT_FALSE(client.isConnected());
 }
 
-TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult) {
+TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult)
+{
     FtpAccount wrong = server.account();
     wrong.password = "wrong-pass1";
     EXPECT_FALSE(client.connectAndLogin(wrong));
@@ -124,7 +129,8 @@ TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult) {
     EXPECT_TRUE(client.changeDirectory("/public_html/")) << "the connection survives";
 }
 
-TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash) {
+TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash)
+{
     FtpServer server("home/store");
     put(server.publicHtml() + "/actaswq.zip", "zip bytes");
     CurlFtpClient client(10);
@@ -139,7 +145,8 @@ TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash) {
     EXPECT_EQ(get(local.filePath("a.zip")), "zip bytes");
 }
 
-TEST(FtpListing, UnixDosAndMlsdForms) {
+TEST(FtpListing, UnixDosAndMlsdForms)
+{
     const QByteArray unix =
         "drwxr-xr-x   2 owner group     4096 Jan 01 12:00 sub dir\r\n"
         "-rw-r--r--   1 owner group     1234 Jan 01  2024 a b.txt\r\n"
@@ -170,7 +177,8 @@ TEST(FtpListing, UnixDosAndMlsdForms) {
 // The transfer procedure with the real client, the real ZIP reader and a real server.
 class TransferProcedure : public ::testing::Test {
 protected:
-    TransferProcedure() {
+    TransferProcedure()
+    {
         platform.account = server.account();
         platform.ftp = &factory;
         platform.zip = &zip;
@@ -188,7 +196,8 @@ protected:
     std::unique_ptr<StoreServer> storeServer;
 };
 
-TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked) {
+TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
+{
     ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
     put(localPath("actaswq.json"), "old");
     const auto outcome = storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
@@ -202,7 +211,8 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked) {
     EXPECT_EQ(storeServer->rmotfil(), "/public_html/actaswq.zip");
 }
 
-TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid) {
+TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid)
+{
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -244,7 +254,8 @@ TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid
     }
 }
 
-TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherwise) {
+TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherwise)
+{
     QDir().mkpath(server.publicHtml() + "/p");
     put(server.publicHtml() + "/p/7.jpg", "picture");
     put(server.publicHtml() + "/p/8.JPG", "other case");
@@ -261,7 +272,8 @@ TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherw
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
-TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName) {
+TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName)
+{
     QDir().mkpath(server.publicHtml() + "/store1");
     put(localPath("0999.htms"), "order one");
     EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
@@ -283,7 +295,8 @@ TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName) {
     EXPECT_EQ(get(localPath("0999.htms")), "order two");
 }
 
-TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget) {
+TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
+{
     QTemporaryDir dir;
     const QString target = dir.filePath("store");
     QDir().mkpath(target);

@@ -7,7 +7,8 @@
 
 namespace nuvo::test {
 
-FtpServer::FtpServer(const QString& startIn) {
+FtpServer::FtpServer(const QString& startIn)
+{
     m_home = startIn.isEmpty() ? m_root.path() : m_root.filePath(startIn);
     QDir().mkpath(m_home + QStringLiteral("/public_html"));
 
@@ -42,22 +43,26 @@ FtpServer::FtpServer(const QString& startIn) {
     m_port = line.mid(5).toInt();
 }
 
-FtpServer::~FtpServer() {
+FtpServer::~FtpServer()
+{
     stop();
 }
 
-void FtpServer::stop() {
+void FtpServer::stop()
+{
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(5000);
     }
 }
 
-FtpAccount FtpServer::account() const {
+FtpAccount FtpServer::account() const
+{
     return {QStringLiteral("127.0.0.1"), user(), password(), m_port};
 }
 
-int closedPort() {
+int closedPort()
+{
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const int port = probe.serverPort();

@@ -8,16 +8,19 @@
 
 // Readable failure output for Qt values in GoogleTest assertions.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
+inline void PrintTo(const QString& s, std::ostream* os)
+{
     *os << '"' << s.toStdString() << '"';
 }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
     *os << '[';
     for (qsizetype i = 0; i < l.size(); ++i)
         *os << (i ? ", " : "") << '"' << l[i].toStdString() << '"';
     *os << ']';
 }
-inline void PrintTo(const QByteArray& b, std::ostream* os) {
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
     *os << b.toHex(' ').toStdString();
 }
 QT_END_NAMESPACE

@@ -4,16 +4,19 @@
 
 namespace nuvo::test {
 
-RecordingDialogs::~RecordingDialogs() {
+RecordingDialogs::~RecordingDialogs()
+{
     EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " queued answer(s) never used";
     EXPECT_TRUE(m_inputs.empty()) << m_inputs.size() << " queued input(s) never used";
 }
 
-void RecordingDialogs::showMessage(const QString& text) {
+void RecordingDialogs::showMessage(const QString& text)
+{
     m_shown.append({Kind::Message, text});
 }
 
-void RecordingDialogs::ask(const QString& text, std::function<void(bool yes)> done) {
+void RecordingDialogs::ask(const QString& text, std::function<void(bool yes)> done)
+{
     m_shown.append({Kind::Question, text});
     bool yes = false;
     if (m_answers.empty()) {
@@ -27,7 +30,8 @@ void RecordingDialogs::ask(const QString& text, std::function<void(bool yes)> do
 }
 
 void RecordingDialogs::input(const QString& caption, const QString& prompt, const QString&,
-                             std::function<void(bool accepted, const QString& value)> done) {
+                             std::function<void(bool accepted, const QString& value)> done)
+{
     m_shown.append({Kind::Input, caption + u'\n' + prompt});
     std::pair<bool, QString> answer{false, QString()};
     if (m_inputs.empty()) {
@@ -40,11 +44,13 @@ void RecordingDialogs::input(const QString& caption, const QString& prompt, cons
         done(answer.first, answer.second);
 }
 
-void RecordingDialogs::showError(const QString& text) {
+void RecordingDialogs::showError(const QString& text)
+{
     m_shown.append({Kind::Error, text});
 }
 
-QStringList RecordingDialogs::texts(Kind kind) const {
+QStringList RecordingDialogs::texts(Kind kind) const
+{
     QStringList out;
     for (const Shown& s : m_shown)
         if (s.kind == kind)

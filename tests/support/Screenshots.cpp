@@ -2,10 +2,13 @@
 // the command line, under whatever platform Qt runs on (offscreen by default).
 #include "AppState.h"
 #include "Appearance.h"
+#include "CurlFtpClient.h"
 #include "EndrM.h"
 #include "Fakes.h"
+#include "LibZipReader.h"
 #include "Platform.h"
 #include "RecordingDialogs.h"
+#include "StoreServer.h"
 #include "nuvoservc.h"
 #include "uCamera.h"
 #include "uMain.h"
@@ -20,7 +23,8 @@
 
 namespace {
 
-bool save(QWidget& window, const QString& folder, const QString& name) {
+bool save(QWidget& window, const QString& folder, const QString& name)
+{
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     const bool ok = window.grab().save(path);
@@ -29,7 +33,8 @@ bool save(QWidget& window, const QString& folder, const QString& name) {
 }
 
 bool saveTabs(QWidget& window, const QString& folder, const QString& prefix,
-              const std::function<void(QTabWidget*, int)>& select) {
+              const std::function<void(QTabWidget*, int)>& select)
+{
     window.show();
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
     if (!tabs)
@@ -47,7 +52,8 @@ bool saveTabs(QWidget& window, const QString& folder, const QString& prefix,
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -63,13 +69,18 @@ int main(int argc, char** argv) {
     nuvo::test::RecordingDialogs dialogs;
     nuvo::test::RecordingUrlOpener urlOpener;
     nuvo::test::FixedClock clock;
+    nuvo::CurlFtpClientFactory ftp;
+    nuvo::LibZipReader zip;
     nuvo::Platform platform;
+    platform.ftp = &ftp;
+    platform.zip = &zip;
     platform.dialogs = &dialogs;
     platform.urlOpener = &urlOpener;
     platform.clock = &clock;
     nuvo::AppState state(workingDir.path());
+    nuvo::StoreServer server(platform);
 
-    nuvo::TLocationForm locationForm(platform, state);
+    nuvo::TLocationForm locationForm(platform, state, server);
     nuvo::TEndrMW endrMW(platform, state);
     nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);

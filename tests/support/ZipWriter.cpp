@@ -7,7 +7,8 @@
 
 namespace nuvo::test {
 
-bool writeZip(const QString& path, const QList<ZipMember>& members) {
+bool writeZip(const QString& path, const QList<ZipMember>& members)
+{
     int error = 0;
     zip_t* archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "AppState.h"
+#include "CurlFtpClient.h"
 #include "Fakes.h"
+#include "FtpServer.h"
+#include "LibZipReader.h"
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
+#include "StoreServer.h"
 #include "TextFile.h"
 #include "uMain.h"
 
@@ -19,9 +23,13 @@ namespace nuvo::test {
 // A main window over an empty working directory, with recording dialogs and a fixed clock.
 class MainWindowFixture : public ::testing::Test {
 protected:
-    MainWindowFixture() {
-        platform.account = {QStringLiteral("127.0.0.1"), QStringLiteral("user0001"),
-                            QStringLiteral("password001"), 21};
+    MainWindowFixture()
+    {
+        // No server unless a test starts one: transfers find a closed port.
+        platform.account = {QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(),
+                            closedPort()};
+        platform.ftp = &ftp;
+        platform.zip = &zip;
         platform.dialogs = &dialogs;
         platform.urlOpener = &urlOpener;
         platform.clock = &clock;
@@ -29,29 +37,37 @@ protected:
 
     QString currentDir() const { return dir.path() + u'/'; }
     QString filePath(const QString& name) const { return currentDir() + name; }
-    void writeFile(const QString& name, const QByteArray& bytes) {
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
         writeFileAtomic(filePath(name), bytes);
     }
 
-    TLocationForm& start() {
+    TLocationForm& start()
+    {
+        form.reset();
+        storeServer = std::make_unique<StoreServer>(platform);
         state = std::make_unique<AppState>(dir.path());
-        form = std::make_unique<TLocationForm>(platform, *state);
+        form = std::make_unique<TLocationForm>(platform, *state, *storeServer);
         form->setNavigation(
             {[this] { ++shoppingShown; }, [this] { ++servicesShown; }, [this] { ++cameraShown; }});
         return *form;
     }
 
-    template <typename T> T* child(const char* name) const {
+    template <typename T> T* child(const char* name) const
+    {
         T* w = form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << "no control named " << name;
         return w;
     }
 
     QTemporaryDir dir;
+    CurlFtpClientFactory ftp{10};
+    LibZipReader zip;
     RecordingDialogs dialogs;
     RecordingUrlOpener urlOpener;
     FixedClock clock;
     Platform platform;
+    std::unique_ptr<StoreServer> storeServer;
     std::unique_ptr<AppState> state;
     std::unique_ptr<TLocationForm> form;
     int shoppingShown = 0;

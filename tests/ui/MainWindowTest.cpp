@@ -22,14 +22,16 @@
 namespace nuvo::test {
 namespace {
 
-QStringList editTexts(TLocationForm& mainForm) {
+QStringList editTexts(TLocationForm& mainForm)
+{
     const Profile p = mainForm.profile();
     return {p.name, p.mobile, p.city, p.address};
 }
 
 using StartUp = MainWindowFixture;
 
-TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab) {
+TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
+{
     TLocationForm& mainForm = start();
     EXPECT_EQ(mainForm.windowTitle(), texts::mainCaption);
     EXPECT_EQ(mainForm.size(), QSize(370, 580));
@@ -53,7 +55,8 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "start-up writes nothing";
 }
 
-TEST_F(StartUp, EveryControlHasItsNameAndAnAccessibleName) {
+TEST_F(StartUp, EveryControlHasItsNameAndAnAccessibleName)
+{
     TLocationForm& mainForm = start();
     const char* names[] = {"SpeedButton2", "Panel11",
                            "Label9",       "TMSFMXEdit15",
@@ -101,7 +104,8 @@ TEST_F(StartUp, EveryControlHasItsNameAndAnAccessibleName) {
               QStringLiteral("انت تتسوق من شركة Orvantec للبرمجيات"));
 }
 
-TEST_F(StartUp, ProfileFileOfOneTwoAndFourLines) {
+TEST_F(StartUp, ProfileFileOfOneTwoAndFourLines)
+{
     const Profile placeholders = profilePlaceholders();
     struct Case {
         QByteArray file;
@@ -119,13 +123,15 @@ TEST_F(StartUp, ProfileFileOfOneTwoAndFourLines) {
     }
 }
 
-TEST_F(StartUp, CompanyLoginRecordIsLoadedWhenPresent) {
+TEST_F(StartUp, CompanyLoginRecordIsLoadedWhenPresent)
+{
     writeFile(kCompanyLoginFile, "pw\r\nStore\r\n0944123456\r\nnote");
     start();
     EXPECT_EQ(state->companyLogin.cmpmobl, "0944123456");
 }
 
-TEST_F(StartUp, TodaysNotesAreLoaded) {
+TEST_F(StartUp, TodaysNotesAreLoaded)
+{
     writeFile(dayText(clock.now(), QLocale()), "first\r\nsecond");
     start();
     EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "first\nsecond");
@@ -133,7 +139,8 @@ TEST_F(StartUp, TodaysNotesAreLoaded) {
 
 using ProfileEdits = MainWindowFixture;
 
-TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder) {
+TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder)
+{
     start();
     struct Case {
         const char* edit;
@@ -160,7 +167,8 @@ TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder) {
     }
 }
 
-TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile) {
+TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
+{
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
     start();
     child<QLineEdit>("TMSFMXEdit12")->setText(" Sami ");
@@ -173,7 +181,8 @@ TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile) {
               QStringList({"Sami", "0999", texts::placeholderCity, texts::placeholderAddress}));
 }
 
-TEST_F(ProfileEdits, PanelToggles) {
+TEST_F(ProfileEdits, PanelToggles)
+{
     start();
     form->show();
     auto* panel = child<QWidget>("Panel11");
@@ -187,7 +196,8 @@ TEST_F(ProfileEdits, PanelToggles) {
 
 using DayNotes = MainWindowFixture;
 
-TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary) {
+TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
+{
     for (auto [year, lastDay] : {std::pair{2024, 29}, std::pair{2023, 28}}) {
         SCOPED_TRACE(year);
         clock.set(QDateTime(QDate(year, 3, 1), QTime(23, 15)));
@@ -208,7 +218,8 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary) {
     }
 }
 
-TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea) {
+TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea)
+{
     start();
     const QString file = filePath(dayText(clock.now(), QLocale()));
     auto* memo = child<QTextEdit>("Memo1");
@@ -224,7 +235,8 @@ TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea) {
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
-TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded) {
+TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded)
+{
     // The stores' machines write the Arabic code page; a day file from one stays in it.
     writeFile(dayText(clock.now(), QLocale()), QByteArray("\xD3\xE1\xC7\xE3"));
     start();
@@ -239,16 +251,19 @@ TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded) {
 // Writes in the working directory fail as on a full or read-only disk, even for root.
 class WorkingDirectoryUnwritable : public MainWindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &m_saved), 0);
         m_previous = std::signal(SIGXFSZ, SIG_IGN);
     }
-    void makeUnwritable() {
+    void makeUnwritable()
+    {
         struct rlimit none = m_saved;
         none.rlim_cur = 0;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_previous);
     }
@@ -256,7 +271,8 @@ protected:
     void (*m_previous)(int) = nullptr;
 };
 
-TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing) {
+TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
+{
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
     const QString notesFile = dayText(clock.now(), QLocale());
     writeFile(notesFile, "yesterday's text");
@@ -284,7 +300,8 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing) {
 
 using Navigation = MainWindowFixture;
 
-TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab) {
+TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab)
+{
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -305,7 +322,8 @@ TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab) {
     EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem4") << "after a pick too";
 }
 
-TEST_F(Navigation, ButtonsShowTheOtherWindows) {
+TEST_F(Navigation, ButtonsShowTheOtherWindows)
+{
     start();
     QTest::mouseClick(child<QPushButton>("Button13"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("Button9"), Qt::LeftButton);
@@ -316,7 +334,8 @@ TEST_F(Navigation, ButtonsShowTheOtherWindows) {
     EXPECT_EQ(shoppingShown, 1);
 }
 
-TEST_F(Navigation, CoverPictureClickSwitchesTheSensorOnAndFocusesTheNotes) {
+TEST_F(Navigation, CoverPictureClickSwitchesTheSensorOnAndFocusesTheNotes)
+{
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -329,7 +348,8 @@ TEST_F(Navigation, CoverPictureClickSwitchesTheSensorOnAndFocusesTheNotes) {
     EXPECT_TRUE(child<QTextEdit>("Memo1")->hasFocus());
 }
 
-TEST_F(Navigation, EachShowFlipsTheWhiteFill) {
+TEST_F(Navigation, EachShowFlipsTheWhiteFill)
+{
     start();
     std::vector<bool> filled;
     for (int i = 0; i < 3; ++i) {

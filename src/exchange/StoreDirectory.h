@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace nuvo {
+
+inline const QString kDirectoryArchive = QStringLiteral("actaswq.zip");
+inline const QString kDirectoryFile = QStringLiteral("actaswq.json");
+
+// The pictures that stand for a category number, named after their picture controls.
+enum class CategoryPicture {
+    None,
+    AddressBook,   // Image6
+    Shop,          // Image7
+    ToDoList,      // Image8
+    ProductReport, // Image9
+    Calendar,      // Image10
+    DeliveryList,  // Image11
+};
+CategoryPicture categoryPicture(const QString& categoryNumber);
+
+struct EntryPicture {
+    enum class Kind { None, Placeholder, Category, File } kind = Kind::None;
+    CategoryPicture category = CategoryPicture::None;
+    QString file;
+    bool operator==(const EntryPicture&) const = default;
+};
+
+// One entry of the directory list.
+struct ListEntry {
+    QString text;   // the name formatted with the running number
+    QString number; // the record number, as the entry's hidden button text
+    int index = 0;  // the record number as a whole number
+    EntryPicture picture;
+};
+
+// The name used as a format template whose one argument is the running number:
+// "%d" gives the number, "%%" one "%"; a directive that takes no integer, or a
+// second one, fails with FileError.
+QString formatEntryName(const QString& name, int n);
+// A record number as a whole number; FileError when it is not one.
+int toWholeNumber(const QString& text);
+
+// Builds the category list from the directory's lines: an entry for each record
+// whose "1_5" is exactly "2". Entries made before a failure stay in `entries`.
+void buildCategoryList(const QStringList& lines, QList<ListEntry>& entries);
+
+// Builds the list of stores whose "1_4" equals the category number exactly. A
+// store's picture is currentDir + number + ".jpg" when that file exists.
+void buildStoreList(const QStringList& lines, const QString& category, const QString& currentDir,
+                    QList<ListEntry>& entries);
+
+} // namespace nuvo

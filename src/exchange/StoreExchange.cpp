@@ -1,0 +1,107 @@
+#include "StoreExchange.h"
+
+#include "AppState.h"
+#include "Catalogue.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "Platform.h"
+#include "SafeName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nuvo {
+
+StoreExchange::StoreExchange(Platform& platform, AppState& state, StoreServer& server)
+    : m_platform(platform)
+    , m_state(state)
+    , m_server(server)
+{}
+
+RemoteStore StoreExchange::remoteStore() const
+{
+    return {m_state.store.lbfrfoldrnm, m_state.store.tfolder};
+}
+
+QString StoreExchange::localStoreFolder() const
+{
+    requirePlainName(m_state.store.tfolder);
+    return m_state.currentDir() + m_state.store.tfolder + m_state.splsh();
+}
+
+void StoreExchange::checkLocalStoreFolder()
+{
+    const QString folder = localStoreFolder();
+    if (!QFileInfo(folder).isDir() && !QDir(m_state.currentDir()).mkdir(m_state.store.tfolder))
+        m_platform.dialogs->showMessage(m_state.store.tfolder);
+}
+
+std::optional<QStringList> StoreExchange::directoryLines(LineBuffer& workBuffer) const
+{
+    const QString path = m_state.currentDir() + kDirectoryFile;
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    workBuffer.load(path);
+    return workBuffer.lines();
+}
+
+void StoreExchange::doimportacnts()
+{
+    const QString dir = m_state.currentDir();
+    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStore(), kDirectoryArchive,
+                             dir + kDirectoryArchive, dir + kDirectoryFile, dir);
+}
+
+void StoreExchange::dodownload()
+{
+    const QString& name = m_state.store.kmlFile1;
+    requirePlainName(name);
+    m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStore(), name,
+                      m_state.currentDir() + name, true);
+}
+
+std::optional<bool> StoreExchange::statusCheck()
+{
+    checkLocalStoreFolder();
+    const QString folder = localStoreFolder();
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), kStatusFile,
+                      folder + kStatusFile, false);
+    if (!QFileInfo::exists(folder + kStatusFile))
+        return std::nullopt;
+    return storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile);
+}
+
+std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
+{
+    const QString number = m_state.store.ltswqn;
+    requirePlainName(number);
+    const QString folder = localStoreFolder();
+
+    checkLocalStoreFolder();
+    const QString branches = number + QStringLiteral("br.jsn");
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), branches,
+                      folder + branches, false);
+
+    checkLocalStoreFolder();
+    const QString archive = number + QStringLiteral(".zip");
+    const QString catalogue = number + QStringLiteral(".jsn");
+    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStore(), archive,
+                             folder + archive, folder + catalogue, folder);
+    if (!QFileInfo::exists(folder + catalogue))
+        return std::nullopt;
+
+    workBuffer.load(folder + catalogue);
+    const qsizetype lineCount = workBuffer.count();
+    const std::optional<CompanyRecord> company = scanCatalogue(workBuffer.lines());
+    workBuffer.clear();
+    if (company) {
+        workBuffer.setLines({company->imtno, company->imtnm, company->imtup, company->imtnote});
+        workBuffer.save(folder + QStringLiteral("filnm1.txt"));
+    } else {
+        workBuffer.setLines(lastUpdateLines(m_platform.clock->now().date()));
+        workBuffer.save(folder + kLastUpdateFile);
+    }
+    return lineCount;
+}
+
+} // namespace nuvo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "StoreDirectory.h"
+#include "StoreServer.h"
+#include "TextFile.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace nuvo {
+
+class AppState;
+struct Platform;
+
+// The main window's exchanges with the current store and the directory: what
+// each fetches, unpacks, compares and writes. Windows call these and show the
+// outcome; names from the directory are refused unless they are plain names.
+class StoreExchange {
+public:
+    StoreExchange(Platform& platform, AppState& state, StoreServer& server);
+
+    // Fetches "actaswq.zip" from "public_html/" and unpacks it into the working directory.
+    void doimportacnts();
+    // Fetches the current store's picture from its parent folder, when listed there.
+    void dodownload();
+    // Fetches the status file; with it on disk, whether the catalogue is up to date.
+    std::optional<bool> statusCheck();
+    // Fetches the branch file and the catalogue archive and unpacks it. With a
+    // catalogue on disk, returns its line count and writes the company record or
+    // the last-update date.
+    std::optional<qsizetype> catalogueUpdate(LineBuffer& workBuffer);
+
+    // The directory's lines, or nothing when the file is missing.
+    std::optional<QStringList> directoryLines(LineBuffer& workBuffer) const;
+
+    // CurrentDir + tfolder + separator.
+    QString localStoreFolder() const;
+
+private:
+    RemoteStore remoteStore() const;
+    // Creates the local store folder when missing; says so when it cannot.
+    void checkLocalStoreFolder();
+
+    Platform& m_platform;
+    AppState& m_state;
+    StoreServer& m_server;
+};
+
+} // namespace nuvo
