@@ -1,0 +1,113 @@
+#include "ServerTree.h"
+
+#include "ZipWriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+namespace nuvo::test {
+
+ServerTree::ServerTree(const QString& publicHtml)
+    : m_publicHtml(publicHtml)
+{
+    QDir().mkpath(m_publicHtml);
+}
+
+QString ServerTree::keyedLine(const QString& key, const QString& value)
+{
+    return u'x' + key + QStringLiteral("  ") + value;
+}
+
+QStringList ServerTree::keyedLines(const QList<KeyedRecord>& records)
+{
+    QStringList lines;
+    for (const KeyedRecord& record : records)
+        for (const auto& [key, value] : record)
+            lines.append(keyedLine(key, value));
+    return lines;
+}
+
+KeyedRecord ServerTree::category(const QString& number, const QString& name)
+{
+    return {{"1_1", number}, {"1_2", name}, {"1_5", "2"}};
+}
+
+KeyedRecord ServerTree::store(const QString& number, const QString& name, const QString& category,
+                              const QString& folder, const QString& parent)
+{
+    return {{"1_1", number}, {"1_2", name},   {"1_4", category},
+            {"1_5", "1"},    {"2_9", folder}, {"3_1", parent}};
+}
+
+bool ServerTree::writeFile(const QString& relativePath, const QByteArray& bytes) const
+{
+    const QString path = m_publicHtml + u'/' + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString ServerTree::storeFolderPath(const QString& storeFolder) const
+{
+    return m_publicHtml + u'/' + storeFolder;
+}
+
+bool ServerTree::writeDirectory(const QList<KeyedRecord>& records, TextEncoding encoding) const
+{
+    return writeDirectoryLines(keyedLines(records), encoding);
+}
+
+bool ServerTree::writeDirectoryLines(const QStringList& lines, TextEncoding encoding) const
+{
+    return writeZip(m_publicHtml + QStringLiteral("/actaswq.zip"),
+                    {{QStringLiteral("actaswq.json"), encodeText(joinLines(lines), encoding)}});
+}
+
+bool ServerTree::writeStorePicture(const QString& parent, const QString& number,
+                                   const QColor& colour, const QString& label) const
+{
+    QImage image(240, 135, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(48);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, label);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    const QString folder = parent.isEmpty() ? QString() : parent + u'/';
+    return writeFile(folder + number + QStringLiteral(".jpg"), bytes);
+}
+
+bool ServerTree::writeCatalogue(const QString& storeFolder, const QString& number,
+                                const QStringList& lines) const
+{
+    QDir().mkpath(storeFolderPath(storeFolder));
+    return writeZip(
+        storeFolderPath(storeFolder) + u'/' + number + QStringLiteral(".zip"),
+        {{number + QStringLiteral(".jsn"), encodeText(joinLines(lines), TextEncoding::Utf8Bom)}});
+}
+
+bool ServerTree::writeBranches(const QString& storeFolder, const QString& number,
+                               const QStringList& lines) const
+{
+    return writeFile(storeFolder + u'/' + number + QStringLiteral("br.jsn"),
+                     encodeText(joinLines(lines), TextEncoding::Utf8Bom));
+}
+
+bool ServerTree::writeStatus(const QString& storeFolder, const QString& date) const
+{
+    return writeFile(storeFolder + QStringLiteral("/stdates.txt"), date.toUtf8());
+}
+
+} // namespace nuvo::test

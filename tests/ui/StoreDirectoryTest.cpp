@@ -1,0 +1,280 @@
+#include "MainWindowFixture.h"
+
+#include "ServerTree.h"
+#include "StoreDirectory.h"
+#include "Texts.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace nuvo::test {
+namespace {
+
+// A main window whose built-in account names a real server with a store tree.
+class StoreDirectoryWindow : public MainWindowFixture {
+protected:
+    StoreDirectoryWindow()
+        : tree(server.publicHtml())
+    {
+        platform.account = server.account();
+    }
+
+    static QList<KeyedRecord> categories(int count)
+    {
+        QList<KeyedRecord> records;
+        for (int i = 0; i < count; ++i)
+            records.append(ServerTree::category(QString::number(16401 + i), "فئة %d"));
+        return records;
+    }
+
+    QListView* list() const { return child<QListView>("ListView1"); }
+    QStringList listTexts() const
+    {
+        QStringList out;
+        for (int r = 0; r < list()->model()->rowCount(); ++r)
+            out << list()->model()->index(r, 0).data().toString();
+        return out;
+    }
+    void pick(const QString& text)
+    {
+        const QStringList all = listTexts();
+        const int row = int(all.indexOf(text));
+        ASSERT_GE(row, 0) << text.toStdString() << " is not in the list";
+        const QModelIndex index = list()->model()->index(row, 0);
+        list()->scrollTo(index);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualRect(index).center());
+    }
+    void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    QString currentTab() const
+    {
+        return child<QTabWidget>("TabControl1")->currentWidget()->objectName();
+    }
+    TLocationForm& startShown()
+    {
+        start();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return *form;
+    }
+
+    FtpServer server;
+    ServerTree tree;
+};
+
+TEST_F(StoreDirectoryWindow, UpdateListsCategoriesAndHighlightsTheFirstOfMoreThanTen)
+{
+    for (auto [count, highlighted] : {std::pair{11, true}, std::pair{10, false}}) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(tree.writeDirectory(categories(count)));
+        startShown();
+        click("Button29");
+        EXPECT_TRUE(dialogs.shown().isEmpty());
+        EXPECT_EQ(form->grop(), 2);
+        EXPECT_EQ(listTexts().size(), count);
+        EXPECT_EQ(listTexts().first(), "فئة 1");
+        EXPECT_EQ(list()->currentIndex().isValid(), highlighted);
+        EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::dataFetched);
+        EXPECT_EQ(readLines(filePath(kProfileFile)).size(), 4) << "the profile is saved first";
+    }
+}
+
+TEST_F(StoreDirectoryWindow, StartUpListsTheDirectoryOnDiskWithoutADownload)
+{
+    ASSERT_TRUE(tree.writeDirectory(categories(3)));
+    start();
+    click("Button29");
+    server.stop();
+    start();
+    EXPECT_EQ(listTexts(), QStringList({"فئة 1", "فئة 2", "فئة 3"}));
+    EXPECT_EQ(form->grop(), 2);
+}
+
+TEST_F(StoreDirectoryWindow, FailedUpdatesLeaveTheListToWhatIsOnDisk)
+{
+    ASSERT_TRUE(tree.writeDirectory(categories(2)));
+    startShown();
+    click("Button29");
+    ASSERT_EQ(listTexts().size(), 2);
+
+    // Server down: the directory on disk stays and is listed again.
+    server.stop();
+    click("Button29");
+    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_EQ(listTexts().size(), 2);
+    EXPECT_TRUE(QFile::exists(filePath(kDirectoryFile)));
+
+    // Archive missing: the local archive is empty, the directory gone, the list empty.
+    FtpServer second;
+    platform.account = second.account();
+    startShown();
+    dialogs.clear();
+    click("Button29");
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_EQ(readFileBytes(filePath(kDirectoryArchive)), QByteArray());
+    EXPECT_FALSE(QFile::exists(filePath(kDirectoryFile)));
+    EXPECT_TRUE(listTexts().isEmpty());
+    EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::pleaseWait);
+}
+
+TEST_F(StoreDirectoryWindow, AFailingNameShowsTheErrorBoxAndKeepsTheEntriesBefore)
+{
+    QList<KeyedRecord> records = categories(2);
+    records.append(ServerTree::category("16410", "%s"));
+    records.append(ServerTree::category("16411", "never"));
+    ASSERT_TRUE(tree.writeDirectory(records));
+    startShown();
+    click("Button29");
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains("%s"));
+    EXPECT_EQ(listTexts(), QStringList({"فئة 1", "فئة 2"}));
+}
+
+TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard)
+{
+    ASSERT_TRUE(tree.writeDirectory({
+        ServerTree::category("16406", "المتاجر"),
+        ServerTree::category("16401", "الخدمات"),
+        {{"1_1", "701"},
+         {"1_2", "متجر النور"},
+         {"1_4", "16406"},
+         {"1_6", "كل ما تحتاجه"},
+         {"1_8", "0933111222"},
+         {"2_4", "اهلا بكم في متجر النور"},
+         {"2_9", "nour"}},
+        ServerTree::store("702", "متجر الامل", "16406", "amal"),
+        ServerTree::store("703", "مكتب", "16401", "office"),
+    }));
+    ASSERT_TRUE(tree.writeStorePicture("", "701", Qt::darkGreen, "NR"));
+    writeFile(kProfileFile, "Ali\r\n0999");
+    startShown();
+    click("Button29");
+    pick("المتاجر");
+    EXPECT_EQ(form->grop(), 1);
+    EXPECT_EQ(listTexts(), QStringList({"متجر النور", "متجر الامل"}));
+    EXPECT_EQ(currentTab(), "TabItem4") << "a category pick keeps the tab";
+
+    pick("متجر النور");
+    EXPECT_EQ(currentTab(), "TabItem6");
+    EXPECT_EQ(state->store.tfolder, "nour");
+    EXPECT_EQ(child<QLabel>("Label27")->text(), "اهلا بكم في متجر النور");
+    EXPECT_EQ(child<QLabel>("Label28")->text(), "كل ما تحتاجه");
+    EXPECT_EQ(child<QLabel>("Label29")->text(), "انت تتسوق من متجر النور");
+    EXPECT_EQ(child<QLabel>("Label10")->text(), "حاليا موقع: Ali");
+    EXPECT_EQ(child<QLabel>("Label11")->text(), "حاليا موقع: متجر النور");
+    EXPECT_EQ(child<QLineEdit>("TMSFMXEdit2")->text(), "اكنب رسالة");
+
+    // The store picture comes from the parent folder on a click, when the server has it.
+    EXPECT_FALSE(QFile::exists(filePath("701.jpg")));
+    const qint64 before = child<QToolButton>("Image5")->icon().cacheKey();
+    QTest::mouseClick(child<QToolButton>("Image5"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(filePath("701.jpg")));
+    EXPECT_NE(child<QToolButton>("Image5")->icon().cacheKey(), before);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    // The store list stays; the second store's card keeps what its record lacks.
+    child<QTabWidget>("TabControl1")->setCurrentIndex(0);
+    pick("متجر الامل");
+    EXPECT_EQ(state->store.tfolder, "amal");
+    EXPECT_EQ(child<QLabel>("Label27")->text(), "اهلا بكم في متجر النور");
+    EXPECT_EQ(state->store.mobno, "0933111222");
+}
+
+// Picks store 701 in folder "nour" and returns with the store card shown.
+class StoreCatalogue : public StoreDirectoryWindow {
+protected:
+    void pickStore(const QString& folder = "nour")
+    {
+        ASSERT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"),
+                                         ServerTree::store("701", "متجر النور", "16406", folder)}));
+        startShown();
+        click("Button29");
+        pick("المتاجر");
+        pick("متجر النور");
+        ASSERT_EQ(currentTab(), "TabItem6");
+    }
+    QString local(const QString& name) const { return filePath("nour/" + name); }
+    QPushButton* statusButton() const { return child<QPushButton>("Button40"); }
+    QPushButton* updateButton() const { return child<QPushButton>("Button12"); }
+};
+
+TEST_F(StoreCatalogue, StatusCheckAndCatalogueUpdate)
+{
+    QStringList catalogue;
+    for (int i = 0; i < 40; ++i)
+        catalogue << ServerTree::keyedLine("1_1", QString::number(i))
+                  << ServerTree::keyedLine("1_5", "1") << ServerTree::keyedLine("1_7", "");
+    ASSERT_TRUE(tree.writeCatalogue("nour", "701", catalogue));
+    ASSERT_TRUE(tree.writeBranches("nour", "701", {"branch"}));
+    ASSERT_TRUE(tree.writeStatus("nour", "2026-12-09"));
+    pickStore();
+
+    // Never updated: reading the last-update file fails; the caption stays.
+    click("Button40");
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains("lstfldat.txt"));
+    EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
+
+    click("Button12");
+    EXPECT_EQ(updateButton()->text(), "تم تحميل : 120   سطر  ");
+    EXPECT_EQ(readFileBytes(local("701.jsn")),
+              encodeText(joinLines(catalogue), TextEncoding::Utf8Bom));
+    EXPECT_TRUE(QFile::exists(local("701br.jsn")));
+    EXPECT_EQ(readLines(local("lstfldat.txt")), QStringList{"2026-12-09"});
+    EXPECT_FALSE(QFile::exists(local("filnm1.txt")));
+
+    click("Button40");
+    EXPECT_EQ(statusButton()->text(), "لايوجد اي تحديث عن المعلومات");
+    ASSERT_TRUE(tree.writeStatus("nour", "2026-12-10"));
+    click("Button40");
+    EXPECT_EQ(statusButton()->text(), "يرجى تحديث المعلومات");
+
+    // Picking the store again resets both captions.
+    child<QTabWidget>("TabControl1")->setCurrentIndex(0);
+    pick("متجر النور");
+    EXPECT_EQ(updateButton()->text(), texts::updateProducts);
+    EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
+}
+
+TEST_F(StoreCatalogue, ACompanyRecordIsWrittenAndTheUpdateEndsThere)
+{
+    ASSERT_TRUE(
+        tree.writeCatalogue("nour", "701",
+                            ServerTree::keyedLines({{{"1_1", "1"}, {"1_5", "2"}, {"1_7", ""}},
+                                                    {{"1_1", "2"}, {"1_5", "1"}, {"1_7", ""}},
+                                                    {{"1_1", "3"},
+                                                     {"1_2", "الشركة"},
+                                                     {"1_4", "16406"},
+                                                     {"1_5", "3"},
+                                                     {"1_6", "ملاحظة"},
+                                                     {"1_7", ""}}})));
+    pickStore();
+    click("Button12");
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."}) << "no branch file";
+    EXPECT_EQ(readLines(local("filnm1.txt")), QStringList({"3", "الشركة", "16406", "ملاحظة"}));
+    EXPECT_FALSE(QFile::exists(local("lstfldat.txt")));
+}
+
+TEST_F(StoreCatalogue, AStoreFolderThatIsNotAPlainNameIsRefused)
+{
+    for (const QString folder : {"../x", "a/b", ".."}) {
+        SCOPED_TRACE(folder.toStdString());
+        dialogs.clear();
+        pickStore(folder);
+        click("Button40");
+        click("Button12");
+        ASSERT_EQ(dialogs.errors().size(), 2);
+        EXPECT_TRUE(dialogs.errors().first().contains(folder));
+        EXPECT_TRUE(QDir(dir.path() + "/..").entryList({"x"}).isEmpty());
+        EXPECT_FALSE(QFile::exists(filePath("a")));
+    }
+}
+
+} // namespace
+} // namespace nuvo::test
