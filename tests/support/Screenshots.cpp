@@ -1,10 +1,14 @@
 // Renders every window and each of its tabs to PNG files in the folder given on
 // the command line, under whatever platform Qt runs on (offscreen by default).
+// The main window is shown against a local server with the demo stores, as a
+// customer walks through it: directory update, a category, a store, its catalogue.
 #include "AppState.h"
 #include "Appearance.h"
 #include "CurlFtpClient.h"
+#include "DemoTree.h"
 #include "EndrM.h"
 #include "Fakes.h"
+#include "FtpServer.h"
 #include "LibZipReader.h"
 #include "Platform.h"
 #include "RecordingDialogs.h"
@@ -15,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListView>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -71,7 +77,12 @@ int main(int argc, char** argv)
     nuvo::test::FixedClock clock;
     nuvo::CurlFtpClientFactory ftp;
     nuvo::LibZipReader zip;
+    nuvo::test::FtpServer ftpServer;
+    if (!ftpServer.isRunning() ||
+        !nuvo::test::writeDemoTree(nuvo::test::ServerTree(ftpServer.publicHtml())))
+        return 1;
     nuvo::Platform platform;
+    platform.account = ftpServer.account();
     platform.ftp = &ftp;
     platform.zip = &zip;
     platform.dialogs = &dialogs;
@@ -91,6 +102,24 @@ int main(int argc, char** argv)
         else
             tabs->setCurrentIndex(i);
     });
+
+    // A customer's walk: directory update, a category, a store, its catalogue.
+    locationForm.show();
+    auto* mainTabs = locationForm.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    auto* list = locationForm.findChild<QListView*>(QStringLiteral("ListView1"));
+    mainTabs->setCurrentIndex(0);
+    locationForm.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
+    ok &= save(locationForm, folder, QStringLiteral("walk-1-categories"));
+    locationForm.ListView1ItemClick(list->model()->index(0, 0));
+    ok &= save(locationForm, folder, QStringLiteral("walk-2-stores"));
+    locationForm.ListView1ItemClick(list->model()->index(0, 0));
+    locationForm.Image5Click();
+    locationForm.Button41Click();
+    locationForm.Button40Click();
+    ok &= save(locationForm, folder, QStringLiteral("walk-3-store-card"));
+    locationForm.hide();
+    for (const auto& shown : dialogs.shown())
+        QTextStream(stdout) << "dialog: " << shown.text << '\n';
     const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };
     ok &= saveTabs(endrMW, folder, QStringLiteral("shopping"), plain);
     ok &= saveTabs(phoneDialerForm, folder, QStringLiteral("services"), plain);
