@@ -200,6 +200,11 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
 {
     ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
     put(localPath("actaswq.json"), "old");
+    QList<bool> activity;
+    storeServer->setActivity([&](bool running, qint64, qint64) {
+        if (activity.isEmpty() || activity.last() != running)
+            activity.append(running);
+    });
     const auto outcome = storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
                                                       "actaswq.zip", localPath("actaswq.zip"),
                                                       localPath("actaswq.json"), local.path());
@@ -209,6 +214,7 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
     EXPECT_EQ(get(localPath("actaswq.json")), "x1_1  16401");
     EXPECT_EQ(storeServer->rbb(), "/public_html/");
     EXPECT_EQ(storeServer->rmotfil(), "/public_html/actaswq.zip");
+    EXPECT_EQ(activity, QList<bool>({true, false})) << "the window is told when it runs and ends";
 }
 
 TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid)
