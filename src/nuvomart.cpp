@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "Clock.h"
 #include "CurlFtpClient.h"
+#include "DesktopDevices.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
 #include "LibZipReader.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     nuvo::CurlFtpClientFactory ftp;
     nuvo::LibZipReader zip;
     nuvo::QtDialogs dialogs;
+    nuvo::AbsentPhoneDialer dialer;
+    nuvo::NoSmsSender sms;
     nuvo::DesktopUrlOpener urlOpener;
     nuvo::SystemClock clock;
     nuvo::Platform platform;
@@ -32,6 +35,8 @@ int main(int argc, char* argv[])
     platform.zip = &zip;
     platform.dialogs = &dialogs;
     platform.urlOpener = &urlOpener;
+    platform.dialer = &dialer;
+    platform.sms = &sms;
     platform.clock = &clock;
 
     nuvo::AppState state(QDir::currentPath());
@@ -39,10 +44,11 @@ int main(int argc, char* argv[])
 
     // Creation order matters: each window's creation reads what the earlier ones set up.
     nuvo::TLocationForm locationForm(platform, state, server);
-    nuvo::TEndrMW endrMW(platform, state);
+    nuvo::TEndrMW endrMW(platform, state, server);
     nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
-    locationForm.setNavigation({[&] { endrMW.show(); }, [&] { phoneDialerForm.show(); },
+    locationForm.setNavigation({[&](bool slides) { endrMW.openForCurrentStore(slides); },
+                                [&] { phoneDialerForm.show(); },
                                 [&] { accessCameraAppForm.show(); }});
 
     locationForm.show();

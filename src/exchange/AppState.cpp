@@ -1,6 +1,7 @@
 #include "AppState.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace nuvo {
 
@@ -12,6 +13,58 @@ AppState::AppState(const QString& workingDir, QObject* parent)
     if (!dir.endsWith(m_splsh))
         dir += m_splsh;
     m_currentDir = dir;
+}
+
+void AppState::setCustomerName(const QString& name)
+{
+    if (name == m_customerName)
+        return;
+    m_customerName = name;
+    Q_EMIT customerChanged();
+}
+
+void AppState::setCustomerMobile(const QString& mobile)
+{
+    if (mobile == m_customerMobile)
+        return;
+    m_customerMobile = mobile;
+    Q_EMIT customerChanged();
+}
+
+void AppState::setNoteText(const QString& text)
+{
+    if (text == m_noteText)
+        return;
+    m_noteText = text;
+    Q_EMIT noteChanged();
+}
+
+void AppState::setOwnerMode()
+{
+    if (m_ownerMode)
+        return;
+    m_ownerMode = true;
+    Q_EMIT ownerModeChanged();
+}
+
+void AppState::loadLog()
+{
+    m_log.clear();
+    if (QFileInfo::exists(logPath()))
+        m_log.load(logPath());
+    Q_EMIT logChanged();
+}
+
+void AppState::appendLog(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        m_log.append(line);
+    Q_EMIT logChanged();
+}
+
+void AppState::saveLog() const
+{
+    m_log.save(logPath());
 }
 
 } // namespace nuvo

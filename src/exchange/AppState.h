@@ -2,14 +2,16 @@
 
 #include "CurrentStore.h"
 #include "Profile.h"
+#include "TextFile.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace nuvo {
 
 // State that more than one window reads or writes. Windows are given this
-// object; none reaches into another window for it.
+// object and follow its signals; none reaches into another window for it.
 class AppState : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +27,41 @@ public:
     // Empty until the first store pick.
     CurrentStore store;
 
+    // The customer's name and mobile number as the main window's edits hold them.
+    const QString& customerName() const { return m_customerName; }
+    const QString& customerMobile() const { return m_customerMobile; }
+    void setCustomerName(const QString& name);
+    void setCustomerMobile(const QString& mobile);
+
+    // The main window's note area, shared by day notes, messages and order documents.
+    const QString& noteText() const { return m_noteText; }
+    void setNoteText(const QString& text);
+
+    // Owner mode ("lbass" = "ok"): set by the owner sign-in, never reset.
+    bool ownerMode() const { return m_ownerMode; }
+    void setOwnerMode();
+
+    // The local log, "logfile.Text" in the working directory, and its view.
+    const QStringList& logLines() const { return m_log.lines(); }
+    void loadLog();
+    void appendLog(const QStringList& lines);
+    void saveLog() const;
+    QString logPath() const { return m_currentDir + QStringLiteral("logfile.Text"); }
+
+Q_SIGNALS:
+    void customerChanged();
+    void noteChanged();
+    void ownerModeChanged();
+    void logChanged();
+
 private:
     QString m_currentDir;
     QString m_splsh;
+    QString m_customerName;
+    QString m_customerMobile;
+    QString m_noteText;
+    bool m_ownerMode = false;
+    LineBuffer m_log;
 };
 
 } // namespace nuvo

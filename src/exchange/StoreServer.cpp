@@ -141,6 +141,35 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
     return outcome;
 }
 
+TransferOutcome StoreServer::downloadListed(FtpClient& client, FolderKind kind,
+                                            const RemoteStore& store, const QStringList& names,
+                                            const QString& localFolder)
+{
+    TransferOutcome outcome = TransferOutcome::Done;
+    if (open(client, kind, store, QString(), outcome)) {
+        const QString folder = client.currentDirectory();
+        for (const QString& name : names) {
+            const QString local = localFolder + name;
+            if (QFile::exists(local))
+                QFile::remove(local);
+            QList<FtpEntry> entries;
+            if (!client.list(entries))
+                continue;
+            for (const FtpEntry& entry : entries) {
+                if (entry.isFile && entry.name == name) {
+                    // A slide cut short would show as a broken tile.
+                    if (!client.retrieve(joinRemote(folder, name), local))
+                        QFile::remove(local);
+                    break;
+                }
+            }
+        }
+    }
+    finish(client);
+    show(outcome);
+    return outcome;
+}
+
 StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kind,
                                                const RemoteStore& store, const QString& localPath,
                                                const QString& name, bool refuseExisting)

@@ -60,6 +60,11 @@ public:
                                     const QString& name, const QString& archivePath,
                                     const QString& unpackedPath, const QString& targetFolder);
 
+    // On one connection: for each name, delete the local copy in localFolder and
+    // fetch the file when the listing holds it. A failure of one file is passed over.
+    TransferOutcome downloadListed(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                   const QStringList& names, const QString& localFolder);
+
     // Sends localPath as name with APPE. With refuseExisting, a file of that name
     // already in the listing ends the transfer without sending: Exists.
     enum class UploadOutcome { Sent, Exists, NotConnected, DirectoryMissing, FileMissing };

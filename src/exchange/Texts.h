@@ -124,3 +124,74 @@ inline const QString linesWord = QStringLiteral("   سطر  ");
 namespace nuvo::texts {
 inline const QString search = QStringLiteral("بحث");
 } // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Order kinds as the local log names them
+inline const QString kindOrder = QStringLiteral("طلبية");
+inline const QString kindSale = QStringLiteral("مبيع");
+inline const QString kindPurchase = QStringLiteral("شراء");
+inline const QString kindPayment = QStringLiteral("دفع");
+inline const QString kindReceipt = QStringLiteral("قبض");
+
+// Shopping window
+inline const QString updateTheProducts = QStringLiteral("الرجاء تحديث المنتجات");
+inline const QString enterMobile = QStringLiteral("يرجى ادخال رقم الموبايل");
+inline const QString orderSent = QStringLiteral("تم ارسال الطلب");
+inline const QString orderExists = QStringLiteral("الطلب موجود من فيل ");
+inline const QString askDelete = QStringLiteral("هل تريد جذف:");
+inline const QString orderOfMister = QStringLiteral("طلبية السيد:");
+inline const QString connectError = QStringLiteral("connect error.");
+inline const QString productName = QStringLiteral("اسم امادة");
+inline const QString price = QStringLiteral("السعر");
+inline const QString number = QStringLiteral("الرقم");
+
+} // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Order tab
+inline const QString columnSequence = QStringLiteral("ت");
+inline const QString columnName = QStringLiteral("اسم المادة");
+inline const QString columnQuantity = QStringLiteral("كمية");
+inline const QString columnPrice = QStringLiteral("السعر");
+inline const QString columnAmount = QStringLiteral("الاجمالي");
+inline const QString deleteLine = QStringLiteral("مسح سطر");
+inline const QString deleteOrder = QStringLiteral("حذف الطلب");
+inline const QString sendOrder = QStringLiteral("ارسال الطلب");
+inline const QString print = QStringLiteral("طباعة");
+inline const QString total = QStringLiteral("المجموع");
+inline const QString orderNote = QStringLiteral("ملاحظة الطلب");
+inline const QString cart = QStringLiteral("سلة المشتريات");
+inline const QString zoom = QStringLiteral("تكبير");
+inline const QString quantityUp = QStringLiteral("زيادة الكمية");
+inline const QString quantityDown = QStringLiteral("انقاص الكمية");
+inline const QString orderStamp = QStringLiteral("تاريخ الطلب");
+
+} // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Shopping window tabs and controls
+inline const QString tabStore = QStringLiteral("المتجر");
+inline const QString tabOrder = QStringLiteral("الطلبية");
+inline const QString tabDetails = QStringLiteral("تفاصيل");
+inline const QString tabBack = QStringLiteral("رجوع");
+inline const QString groups = QStringLiteral("مجموعات");
+inline const QString offers = QStringLiteral("العروض");
+inline const QString allProducts = QStringLiteral("جميع المواد");
+inline const QString products = QStringLiteral("المواد");
+inline const QString lastProduct = QStringLiteral("اخر مادة");
+inline const QString quantity = QStringLiteral("الكمية");
+inline const QString productPicture = QStringLiteral("صورة المادة");
+inline const QString productNote = QStringLiteral("ملاحظة المادة");
+inline const QString branches = QStringLiteral("الفروع");
+inline const QString watchVideo = QStringLiteral("اضعط هنا لمشاهدة الفيديو");
+inline const QString branchesButton = QStringLiteral("الفروع");
+inline const QString pictureButton = QStringLiteral("الصورة");
+inline const QString add = QStringLiteral("اضف");
+inline const QString refreshPicture = QStringLiteral("تحديث الصورة");
+inline const QString slides = QStringLiteral("الشرائح");
+inline const QString fetchSlides = QStringLiteral("جلب الشرائح");
+
+} // namespace nuvo::texts

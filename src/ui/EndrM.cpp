@@ -1,23 +1,48 @@
 #include "EndrM.h"
 
+#include "AppState.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "EntryListModel.h"
+#include "Guard.h"
+#include "OrderDocument.h"
+#include "OrderPanel.h"
+#include "Platform.h"
+#include "ProductList.h"
+#include "SafeName.h"
+#include "StoreDirectory.h"
+#include "StoreServer.h"
 #include "Texts.h"
+#include "UrlOpener.h"
 #include "Widgets.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace nuvo {
 
-namespace texts {
-inline const QString tabStore = QStringLiteral("المتجر");
-inline const QString tabOrder = QStringLiteral("الطلبية");
-inline const QString tabDetails = QStringLiteral("تفاصيل");
-inline const QString tabBack = QStringLiteral("رجوع");
-} // namespace texts
+namespace {
+constexpr int kSlides = 9;
+QString slideName(int n)
+{
+    return QStringLiteral("slide%1.jpg").arg(n);
+}
+} // namespace
 
-TEndrMW::TEndrMW(Platform& platform, AppState& state, QWidget* parent)
+TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
+    , m_server(server)
 {
     setObjectName(QStringLiteral("EndrMW"));
     setWindowTitle(texts::shoppingCaption);
@@ -26,25 +51,487 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, QWidget* parent)
 
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    auto addTab = [this](const char* name, const QString& caption, const char* icon) {
-        auto* tab = new QWidget;
-        tab->setObjectName(QString::fromLatin1(name));
-        TabControl1->addTab(tab, picture(QString::fromLatin1(icon)), caption);
-        return tab;
-    };
-    addTab("TabItem1", texts::tabStore, "store-tab");
-    addTab("TabItem3", texts::tabOrder, "basket");
-    addTab("TabItem2", texts::tabDetails, "details");
-    TabItem4 = addTab("TabItem4", texts::tabBack, "back");
+    TabItem1 = buildStoreTab();
+    TabItem3 = new OrderPanel(platform, state, server, m_cart);
+    TabItem2 = buildDetailsTab();
+    TabItem4 = buildSlidesTab();
+    TabControl1->addTab(TabItem1, picture(QStringLiteral("store-tab")), texts::tabStore);
+    TabControl1->addTab(TabItem3, picture(QStringLiteral("basket")), texts::tabOrder);
+    TabControl1->addTab(TabItem2, picture(QStringLiteral("details")), texts::tabDetails);
+    TabControl1->addTab(TabItem4, picture(QStringLiteral("back")), texts::tabBack);
     connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (index == TabControl1->indexOf(TabItem4))
             TabItem4Click();
+        else if (index == TabControl1->indexOf(TabItem2))
+            TabItem2Click();
     });
+    connect(TabItem3, &OrderPanel::cartChanged, this,
+            [this] { TMSFMXEdit2->setText(m_cart.generalTotalText()); });
+    connect(TabItem3, &OrderPanel::orderSent, this,
+            [this] { TMSFMXEdit3->setText(QStringLiteral("1")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
     placeCentred(this, QSize(370, 580));
+}
+
+QWidget* TEndrMW::buildStoreTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem1"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 0);
+    column->setSpacing(3);
+
+    auto* toolBar1 = new QHBoxLayout;
+    TMSFMXEdit2 = new QLineEdit(tab);
+    TMSFMXEdit2->setObjectName(QStringLiteral("TMSFMXEdit2"));
+    TMSFMXEdit2->setAccessibleName(texts::total);
+    TMSFMXEdit2->setFixedWidth(65);
+    TMSFMXEdit2->setAlignment(Qt::AlignCenter);
+    TMSFMXEdit1 = new QLineEdit(texts::dash, tab);
+    TMSFMXEdit1->setObjectName(QStringLiteral("TMSFMXEdit1"));
+    TMSFMXEdit1->setAccessibleName(texts::lastProduct);
+    TMSFMXEdit1->setAlignment(Qt::AlignCenter);
+    TMSFMXEdit1->installEventFilter(this);
+    TMSFMXEdit3 = new QLineEdit(QStringLiteral("1"), tab);
+    TMSFMXEdit3->setObjectName(QStringLiteral("TMSFMXEdit3"));
+    TMSFMXEdit3->setAccessibleName(texts::quantity);
+    TMSFMXEdit3->setFixedWidth(51);
+    TMSFMXEdit3->setAlignment(Qt::AlignCenter);
+    // The quantity sits at the right and the total at the left, whatever the direction.
+    const bool rtl = QApplication::layoutDirection() == Qt::RightToLeft;
+    toolBar1->addWidget(rtl ? TMSFMXEdit3 : TMSFMXEdit2);
+    toolBar1->addWidget(TMSFMXEdit1, 1);
+    toolBar1->addWidget(rtl ? TMSFMXEdit2 : TMSFMXEdit3);
+    column->addLayout(toolBar1);
+
+    auto* panel5 = new QHBoxLayout;
+    auto* button20 =
+        makeButton(QStringLiteral("Button20"), texts::groups, tab, QStringLiteral("groups"));
+    Button21 = makeButton(QStringLiteral("Button21"), texts::offers, tab, QStringLiteral("offers"));
+    auto* button4 = makeButton(QStringLiteral("Button4"), texts::allProducts, tab,
+                               QStringLiteral("all-products"));
+    panel5->addWidget(rtl ? button4 : button20);
+    panel5->addWidget(Button21);
+    panel5->addWidget(rtl ? button20 : button4);
+    column->addLayout(panel5);
+    connect(button20, &QPushButton::clicked, this, &TEndrMW::Button12Click);
+    connect(button4, &QPushButton::clicked, this, &TEndrMW::Button4Click);
+
+    m_search = new QLineEdit(tab);
+    m_search->setObjectName(QStringLiteral("ListViewBottomDetailSearch"));
+    m_search->setAccessibleName(texts::search);
+    m_search->setPlaceholderText(texts::search);
+    m_search->setClearButtonEnabled(true);
+    column->addWidget(m_search);
+
+    m_products = new ProductListModel(this);
+    m_delegate = new ProductDelegate(this);
+    ListViewBottomDetail = new QListView(tab);
+    ListViewBottomDetail->setObjectName(QStringLiteral("ListViewBottomDetail"));
+    ListViewBottomDetail->setAccessibleName(texts::products);
+    ListViewBottomDetail->setModel(m_products);
+    ListViewBottomDetail->setItemDelegate(m_delegate);
+    ListViewBottomDetail->setUniformItemSizes(true);
+    ListViewBottomDetail->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    column->addWidget(ListViewBottomDetail, 1);
+    connect(m_search, &QLineEdit::textChanged, m_products, &ProductListModel::setFilter);
+    connect(m_delegate, &ProductDelegate::tapped, this, &TEndrMW::ListViewBottomDetailItemClick);
+    connect(m_delegate, &ProductDelegate::buttonClicked, this,
+            &TEndrMW::ListViewBottomDetailButtonClick);
+    connect(ListViewBottomDetail, &QListView::activated, this,
+            &TEndrMW::ListViewBottomDetailItemClick);
+    return tab;
+}
+
+QWidget* TEndrMW::buildDetailsTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem2"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 0);
+    column->setSpacing(3);
+
+    CalloutPanel1 = new QWidget(tab);
+    CalloutPanel1->setObjectName(QStringLiteral("CalloutPanel1"));
+    auto* pictureLayout = new QVBoxLayout(CalloutPanel1);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    ImCaptured = new QLabel(CalloutPanel1);
+    ImCaptured->setObjectName(QStringLiteral("ImCaptured"));
+    ImCaptured->setAccessibleName(texts::productPicture);
+    ImCaptured->setAlignment(Qt::AlignCenter);
+    ImCaptured->setMinimumHeight(120);
+    ImCaptured->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ImCaptured->setScaledContents(true);
+    ImCaptured->installEventFilter(this);
+    pictureLayout->addWidget(ImCaptured);
+    column->addWidget(CalloutPanel1, 1);
+
+    CalloutPanel2 = new QWidget(tab);
+    CalloutPanel2->setObjectName(QStringLiteral("CalloutPanel2"));
+    auto* branchLayout = new QVBoxLayout(CalloutPanel2);
+    branchLayout->setContentsMargins(0, 0, 0, 0);
+    m_branches = new ProductListModel(this);
+    ListView1 = new QListView(CalloutPanel2);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setAccessibleName(texts::branches);
+    ListView1->setModel(m_branches);
+    ListView1->setItemDelegate(new ProductDelegate(ListView1));
+    ListView1->setUniformItemSizes(true);
+    auto* branchSearch = new QLineEdit(CalloutPanel2);
+    branchSearch->setObjectName(QStringLiteral("ListView1Search"));
+    branchSearch->setPlaceholderText(texts::search);
+    branchSearch->setAccessibleName(texts::search);
+    connect(branchSearch, &QLineEdit::textChanged, m_branches, &ProductListModel::setFilter);
+    branchLayout->addWidget(branchSearch);
+    branchLayout->addWidget(ListView1);
+    column->addWidget(CalloutPanel2, 1);
+    CalloutPanel2->hide();
+
+    Memo6 = new QTextEdit(tab);
+    Memo6->setObjectName(QStringLiteral("Memo6"));
+    Memo6->setAccessibleName(texts::productNote);
+    Memo6->setFont(QFont(QStringLiteral("Arial"), 16));
+    Memo6->setFixedHeight(60);
+    QTextOption centred = Memo6->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo6->document()->setDefaultTextOption(centred);
+    column->addWidget(Memo6);
+
+    auto* labels = new QWidget(tab);
+    labels->setObjectName(QStringLiteral("CalloutPanel3"));
+    auto* labelColumn = new QVBoxLayout(labels);
+    labelColumn->setContentsMargins(0, 0, 0, 0);
+    labelColumn->setSpacing(0);
+    Label1 = makeLabel(QStringLiteral("Label1"), texts::doubleDash, labels);
+    Label2 = makeLabel(QStringLiteral("Label2"), texts::doubleDash, labels);
+    Label4 = makeLabel(QStringLiteral("Label4"), texts::doubleDash, labels);
+    for (QLabel* l : {Label1, Label2, Label4})
+        labelColumn->addWidget(l);
+    column->addWidget(labels);
+
+    Button13 =
+        makeButton(QStringLiteral("Button13"), texts::watchVideo, tab, QStringLiteral("video"));
+    connect(Button13, &QPushButton::clicked, this, &TEndrMW::Button16Click);
+    column->addWidget(Button13);
+
+    auto* toolBar2 = new QHBoxLayout;
+    Button18 = makeButton(QStringLiteral("Button18"), texts::branchesButton, tab,
+                          QStringLiteral("branches"));
+    Button19 = makeButton(QStringLiteral("Button19"), texts::pictureButton, tab,
+                          QStringLiteral("picture"));
+    auto* button16 = makeButton(QStringLiteral("Button16"), texts::add, tab, QStringLiteral("add"));
+    auto* image15 = new PictureButton(QStringLiteral("Image15"), texts::refreshPicture,
+                                      picture(QStringLiteral("camera")), QSize(28, 28), tab);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button18, Button19, button16, image15})
+        toolBar2->addWidget(w);
+    column->addLayout(toolBar2);
+    connect(Button18, &QPushButton::clicked, this, &TEndrMW::Button18Click);
+    connect(Button19, &QPushButton::clicked, this, &TEndrMW::Button19Click);
+    connect(button16, &QPushButton::clicked, this, &TEndrMW::Button6Click);
+    connect(image15, &QToolButton::released, this, &TEndrMW::Button22MouseUp);
+    return tab;
+}
+
+QWidget* TEndrMW::buildSlidesTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem4"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    TMSFMXTileList2 = new QListWidget(tab);
+    TMSFMXTileList2->setObjectName(QStringLiteral("TMSFMXTileList2"));
+    TMSFMXTileList2->setAccessibleName(texts::slides);
+    TMSFMXTileList2->setViewMode(QListView::IconMode);
+    TMSFMXTileList2->setFlow(QListView::LeftToRight);
+    TMSFMXTileList2->setWrapping(false);
+    TMSFMXTileList2->setMovement(QListView::Static);
+    TMSFMXTileList2->setSelectionMode(QAbstractItemView::NoSelection);
+    TMSFMXTileList2->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    TMSFMXTileList2->setContentsMargins(0, 0, 0, 0);
+    TMSFMXTileList2->setSpacing(0);
+    column->addWidget(TMSFMXTileList2, 1);
+    auto* toolBar3 = new QHBoxLayout;
+    auto* image2 = new PictureButton(QStringLiteral("Image2"), texts::fetchSlides,
+                                     picture(QStringLiteral("camera")), QSize(32, 32), tab);
+    toolBar3->addStretch();
+    toolBar3->addWidget(image2);
+    toolBar3->addStretch();
+    column->addLayout(toolBar3);
+    connect(image2, &QToolButton::released, this, &TEndrMW::Image2MouseUp);
+    return tab;
+}
+
+void TEndrMW::run(const std::function<void()>& body)
+{
+    guarded(*m_platform.dialogs, body);
+}
+
+QString TEndrMW::localStoreFolder() const
+{
+    requirePlainName(m_state.store.tfolder);
+    return m_state.currentDir() + m_state.store.tfolder + m_state.splsh();
+}
+
+bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TMSFMXEdit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
+            key == Qt::Key_Down)
+            return true;
+    }
+    if (watched == ImCaptured && event->type() == QEvent::MouseButtonRelease) {
+        ImCapturedClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TEndrMW::openForCurrentStore(bool slides)
+{
+    ltswqn = m_state.store.bltswqn + QStringLiteral(".jsn");
+    ltswqnof = m_state.store.bltswqn + QStringLiteral("of.jsn");
+    ltswqnbr = m_state.store.bltswqn + QStringLiteral("br.jsn");
+    bool shown = false;
+    run([&] { shown = FormShow(); });
+    if (!shown)
+        return false;
+    show();
+    raise();
+    TabControl1->setCurrentWidget(TabItem1);
+    m_cart.clear();
+    TabItem3->refresh();
+    if (slides)
+        TabControl1->setCurrentWidget(TabItem4);
+    return true;
+}
+
+bool TEndrMW::FormShow()
+{
+    // Every show flips the solid white fill, as the main window's does.
+    m_backgroundFilled = !m_backgroundFilled;
+    setAutoFillBackground(m_backgroundFilled);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, m_backgroundFilled
+                                       ? QColor(Qt::white)
+                                       : QApplication::palette().color(QPalette::Window));
+    setPalette(pal);
+
+    m_cart.clear();
+    m_tapped = false;
+    TabItem3->setStamp(dateTimeStamp(m_platform.clock->now()));
+    CalloutPanel2->hide();
+    CalloutPanel1->show();
+    m_products->clear();
+    TabItem3->setGridColumns();
+    Button21->hide();
+
+    requirePlainName(ltswqn);
+    const QString catalogue = localStoreFolder() + ltswqn;
+    if (!QFileInfo::exists(catalogue)) {
+        m_platform.dialogs->showMessage(texts::updateTheProducts);
+        hide();
+        return false;
+    }
+    m_grop = 2;
+    m_catalogue = readLines(catalogue);
+    m_slctflag = ListingMode::Groups;
+    fillList();
+    m_cart.clear();
+    TabItem3->refresh();
+    Button19->hide();
+    dorunsld();
+    return true;
+}
+
+void TEndrMW::fillList()
+{
+    m_products->setEntries(listCatalogue(m_catalogue, m_slctflag, nnup, m_state.ownerMode()),
+                           localStoreFolder(), categoryPicture(m_state.store.mnmtup));
+    if (m_products->rowCount() > 10)
+        ListViewBottomDetail->setCurrentIndex(m_products->index(0, 0));
+}
+
+void TEndrMW::Button12Click()
+{
+    run([this] {
+        m_grop = 2;
+        m_slctflag = ListingMode::Groups;
+        fillList();
+    });
+}
+
+void TEndrMW::Button4Click()
+{
+    run([this] {
+        m_grop = 1;
+        m_slctflag = ListingMode::Products;
+        fillList();
+    });
+}
+
+void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    run([this, row = index.row()] {
+        const ProductEntry& entry = m_products->entry(row);
+        str11 = entry.detail;
+        str12 = entry.text;
+        str13 = entry.price;
+        m_product = parseDetail(entry.detail);
+        str11 = nnup = m_product.imtno;
+        m_tapped = true;
+        Label1->setText(texts::productName + QStringLiteral(" : ") + str12);
+        Label2->setText(texts::price + QStringLiteral(" : ") + str13);
+        Label4->setText(texts::number + QStringLiteral(" : ") + m_product.imtno);
+        brmtno = m_product.imtno;
+        Memo6->clear();
+        if (!m_product.imtnote.isEmpty())
+            Memo6->setPlainText(m_product.imtnote);
+        Button13->setVisible(!m_product.imtyutb.isEmpty());
+        kmlFile = m_product.imtno + QStringLiteral(".jpg");
+        showProductPicture();
+        if (m_grop == 2) {
+            m_grop = 1;
+            m_slctflag = ListingMode::Members;
+            fillList();
+        }
+    });
+}
+
+void TEndrMW::showProductPicture()
+{
+    const QString path = localStoreFolder() + kmlFile;
+    QPixmap pixmap;
+    if (isPlainName(kmlFile) && QFileInfo::exists(path))
+        pixmap.load(path);
+    ImCaptured->setPixmap(pixmap);
+}
+
+void TEndrMW::addCurrentProduct()
+{
+    // Nothing is tapped yet: there is no product to add.
+    if (!m_tapped)
+        return;
+    run([this] {
+        m_cart.add(str11, str12, TMSFMXEdit3->text(), str13);
+        TMSFMXEdit1->setText(str12);
+    });
+    TabItem3->refresh();
+}
+
+void TEndrMW::ListViewBottomDetailButtonClick(const QModelIndex& index)
+{
+    Q_UNUSED(index);
+    if (m_grop == 2)
+        TabControl1->setCurrentWidget(TabItem2);
+    else if (m_grop == 1)
+        addCurrentProduct();
+}
+
+void TEndrMW::Button6Click()
+{
+    addCurrentProduct();
+}
+
+void TEndrMW::showPicturePanel()
+{
+    CalloutPanel2->hide();
+    CalloutPanel1->show();
+    Button18->show();
+    Button19->hide();
+}
+
+void TEndrMW::TabItem2Click()
+{
+    showPicturePanel();
+}
+void TEndrMW::Button19Click()
+{
+    showPicturePanel();
+}
+
+void TEndrMW::Button18Click()
+{
+    CalloutPanel1->hide();
+    CalloutPanel2->show();
+    Button19->show();
+    Button18->hide();
+    run([this] {
+        m_branches->clear();
+        const QString file = localStoreFolder() + ltswqnbr;
+        if (!isPlainName(ltswqnbr) || !QFileInfo::exists(file))
+            return;
+        m_branches->setEntries(branchesOf(readLines(file), brmtno), localStoreFolder(),
+                               categoryPicture(m_state.store.mnmtup));
+        if (m_branches->rowCount() > 10)
+            ListView1->setCurrentIndex(m_branches->index(0, 0));
+    });
+}
+
+void TEndrMW::Button16Click()
+{
+    m_platform.urlOpener->open(m_product.imtyutb);
+}
+
+void TEndrMW::Button22MouseUp()
+{
+    run([this] {
+        requirePlainName(kmlFile);
+        const QString folder = localStoreFolder();
+        m_server.download(m_server.IdFTP1(), FolderKind::Store,
+                          {m_state.store.lbfrfoldrnm, m_state.store.tfolder}, kmlFile,
+                          folder + kmlFile, true);
+        showProductPicture();
+    });
+}
+
+void TEndrMW::dodownloadsld()
+{
+    QStringList names;
+    for (int n = 1; n <= kSlides; ++n)
+        names << slideName(n);
+    m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store,
+                            {m_state.store.lbfrfoldrnm, m_state.store.tfolder}, names,
+                            localStoreFolder());
+}
+
+void TEndrMW::dorunsld()
+{
+    TMSFMXTileList2->setUpdatesEnabled(false);
+    TMSFMXTileList2->clear();
+    const QString folder = localStoreFolder();
+    const QSize tile = TMSFMXTileList2->viewport()->size().expandedTo(QSize(300, 400));
+    TMSFMXTileList2->setIconSize(tile);
+    for (int n = 1; n <= kSlides; ++n) {
+        const QString path = folder + slideName(n);
+        if (!QFileInfo::exists(path))
+            continue;
+        auto* item = new QListWidgetItem(TMSFMXTileList2);
+        item->setData(Qt::UserRole, slideName(n));
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setIcon(
+            QIcon(QPixmap(path).scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        item->setSizeHint(tile);
+    }
+    TMSFMXTileList2->setUpdatesEnabled(true);
+}
+
+void TEndrMW::Image2MouseUp()
+{
+    run([this] {
+        dodownloadsld();
+        dorunsld();
+    });
+}
+
+void TEndrMW::ImCapturedClick()
+{
+    TabControl1->setCurrentWidget(TabItem4);
 }
 
 void TEndrMW::TabItem4Click()

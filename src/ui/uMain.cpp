@@ -88,6 +88,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     server.setActivity(
         [this](bool running, qint64 done, qint64 total) { showTransfer(running, done, total); });
 
+    bindSharedState();
     placeCentred(this, QSize(370, 580));
     FormCreate();
 }
@@ -576,22 +577,41 @@ void TLocationForm::Button9Click()
     Button13Click();
 }
 
-void TLocationForm::openShopping()
+void TLocationForm::openShopping(bool slides)
 {
-    run([this] {
+    run([this, slides] {
         saveProfile(ProfileLines::NameAndMobile);
         if (m_navigation.showShopping)
-            m_navigation.showShopping();
+            m_navigation.showShopping(slides);
     });
 }
 
 void TLocationForm::Button15Click()
 {
-    openShopping();
+    openShopping(true);
 }
 void TLocationForm::Button16Click()
 {
-    openShopping();
+    openShopping(false);
+}
+
+void TLocationForm::bindSharedState()
+{
+    // The name and mobile edits and the note area are shared with the other windows.
+    connect(TMSFMXEdit12, &QLineEdit::textChanged, &m_state, &AppState::setCustomerName);
+    connect(TMSFMXEdit13, &QLineEdit::textChanged, &m_state, &AppState::setCustomerMobile);
+    connect(&m_state, &AppState::customerChanged, this, [this] {
+        if (TMSFMXEdit12->text() != m_state.customerName())
+            TMSFMXEdit12->setText(m_state.customerName());
+        if (TMSFMXEdit13->text() != m_state.customerMobile())
+            TMSFMXEdit13->setText(m_state.customerMobile());
+    });
+    connect(Memo1, &QTextEdit::textChanged, this,
+            [this] { m_state.setNoteText(Memo1->toPlainText()); });
+    connect(&m_state, &AppState::noteChanged, this, [this] {
+        if (Memo1->toPlainText() != m_state.noteText())
+            Memo1->setPlainText(m_state.noteText());
+    });
 }
 
 void TLocationForm::buildList(

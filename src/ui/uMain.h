@@ -32,7 +32,7 @@ struct Platform;
 
 // How the main window shows the other windows; the program entry wires it.
 struct Navigation {
-    std::function<void()> showShopping;
+    std::function<void(bool slides)> showShopping;
     std::function<void()> showServices;
     std::function<void()> showCamera;
 };
@@ -91,7 +91,8 @@ private:
     void changeDay(int step);
     void loadProfile();
     void emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder);
-    void openShopping();
+    void openShopping(bool slides);
+    void bindSharedState();
     void run(const std::function<void()>& body);
     // Builds the list from the directory on disk; entries made before a failure stay.
     void buildList(const std::function<void(const QStringList&, QList<ListEntry>&)>& build);

@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     nuvo::StoreServer server(platform);
 
     nuvo::TLocationForm locationForm(platform, state, server);
-    nuvo::TEndrMW endrMW(platform, state);
+    nuvo::TEndrMW endrMW(platform, state, server);
     nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
 

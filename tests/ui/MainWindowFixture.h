@@ -48,8 +48,8 @@ protected:
         storeServer = std::make_unique<StoreServer>(platform);
         state = std::make_unique<AppState>(dir.path());
         form = std::make_unique<TLocationForm>(platform, *state, *storeServer);
-        form->setNavigation(
-            {[this] { ++shoppingShown; }, [this] { ++servicesShown; }, [this] { ++cameraShown; }});
+        form->setNavigation({[this](bool) { ++shoppingShown; }, [this] { ++servicesShown; },
+                             [this] { ++cameraShown; }});
         return *form;
     }
 

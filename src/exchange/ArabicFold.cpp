@@ -1,0 +1,41 @@
+#include "ArabicFold.h"
+
+namespace nuvo {
+
+QString foldForSearch(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\u0623': // أ
+        case u'\u0625': // إ
+        case u'\u0622': // آ
+        case u'\u0671': // ٱ
+            out += QChar(u'\u0627');
+            continue;
+        case u'\u0629': // ة
+            out += QChar(u'\u0647');
+            continue;
+        case u'\u0649': // ى
+        case u'\u06CC': // Persian ی
+            out += QChar(u'\u064A');
+            continue;
+        case u'\u06A9': // ک
+            out += QChar(u'\u0643');
+            continue;
+        case u'\u0640': // tatweel
+            continue;
+        default:
+            break;
+        }
+        // Harakat, shadda, sukun and the superscript alef.
+        if ((u >= 0x064B && u <= 0x065F) || u == 0x0670)
+            continue;
+        out += u < 0x80 ? c.toLower() : c;
+    }
+    return out;
+}
+
+} // namespace nuvo

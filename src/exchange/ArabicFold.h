@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace nuvo {
+
+// The text a search compares: Arabic letters folded the way people type them
+// (أ إ آ ٱ → ا, ة → ه, ى → ي, Persian ی → ي, ک → ك), tatweel and harakat
+// dropped, Latin letters in lower case. Only for matching, never for showing.
+QString foldForSearch(QStringView text);
+
+} // namespace nuvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace nuvo {
+
+// The cart of the shopping window: text lines "number=name=quantity=price=" and
+// the seven-column grid that is always recomputed from them (dosinvc). Every
+// change made in the grid is written back into the lines before recomputing.
+class Cart {
+public:
+    enum Column { Sequence = 0, Name, Quantity, Price, Amount, Number, Spare, ColumnCount };
+
+    const QStringList& lines() const { return m_lines; }
+    // Rows of seven cell texts: the cart rows and one empty row, or none at all.
+    const QList<QStringList>& rows() const { return m_rows; }
+    int rowCount() const { return int(m_rows.size()); }
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    // Whether a grid cell may be edited: the sequence, quantity and spare columns.
+    static bool isEditable(int column);
+
+    double trtot() const { return m_trtot; }
+    // The order tab's total ("#,##0.##") and the store tab's ("general"), empty for no cart.
+    const QString& totalText() const { return m_totalText; }
+    const QString& generalTotalText() const { return m_generalText; }
+    // Focusing the total edit empties it until the next recomputation.
+    void clearTotalText() { m_totalText.clear(); }
+
+    // Appends a line for a product; a quantity text below 2 counts as "1".
+    // "=" in a name would shift the fields of the line, so it becomes "-".
+    void add(const QString& number, const QString& name, const QString& quantityText,
+             const QString& price);
+    void clear();
+    void dosinvc();
+    // Rebuilds the lines from the grid's cells as shown, then recomputes.
+    void rebuildFromGrid();
+
+    // The quantity buttons and edit, on a grid row.
+    void plus(int row);
+    void minus(int row);
+    void quantityEdited(int column, int row);
+    // Drops a row from the cart.
+    void deleteRow(int row);
+
+private:
+    QStringList m_lines;
+    QList<QStringList> m_rows;
+    double m_trtot = 0;
+    QString m_totalText;
+    QString m_generalText;
+};
+
+} // namespace nuvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace nuvo {
+
+// Number texts as the cart and the order use them: "." decimal separator,
+// "," thousands separator, rounding half away from zero.
+
+// "###0": a whole number without grouping, at least one digit.
+QString formatWhole(double value);
+// "#,##0.##": thousands groups, at most two decimals, no trailing zeros.
+QString formatGrouped(double value);
+// The general format: up to 15 significant digits, no grouping.
+QString formatGeneral(double value);
+
+// Reads a decimal number written with "."; FileError when the text is not one.
+double parseDecimal(const QString& text);
+// Reads a whole number; FileError when the text is not one.
+long long parseWhole(const QString& text);
+
+} // namespace nuvo

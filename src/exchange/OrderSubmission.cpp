@@ -1,0 +1,90 @@
+#include "OrderSubmission.h"
+
+#include "AppState.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "Platform.h"
+#include "SafeName.h"
+#include "StoreServer.h"
+#include "Texts.h"
+
+#include <QFile>
+
+namespace nuvo {
+
+OrderSubmission::OrderSubmission(Platform& platform, AppState& state, StoreServer& server)
+    : m_platform(platform)
+    , m_state(state)
+    , m_server(server)
+{}
+
+OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, const QString& note)
+{
+    const QString mobile = m_state.customerMobile();
+    if (mobile == texts::placeholderMobile) {
+        m_platform.dialogs->showMessage(texts::enterMobile);
+        return Result::NoMobile;
+    }
+    if (cart.lines().isEmpty())
+        return Result::EmptyCart;
+    requirePlainName(m_state.store.tfolder);
+
+    const QDateTime now = m_platform.clock->now();
+    const QString name = orderFileName(kind, mobile, now);
+    requirePlainName(name);
+    const QStringList document =
+        orderDocument(cart, {cart.totalText(), m_state.customerName(), name, note});
+    m_state.setNoteText(document.join(u'\n'));
+    m_state.appendLog(orderLogRecord(cart, dateTimeStamp(now), kind));
+    try {
+        writeLines(m_state.currentDir() + name, document, TextEncoding::Utf8Bom);
+    } catch (...) {
+        m_state.loadLog();
+        throw;
+    }
+
+    switch (doupload(name)) {
+    case StoreServer::UploadOutcome::Sent:
+        m_state.saveLog();
+        cart.clear();
+        m_state.setNoteText(QString());
+        return Result::Sent;
+    case StoreServer::UploadOutcome::Exists:
+        m_state.loadLog();
+        return Result::Exists;
+    case StoreServer::UploadOutcome::NotConnected:
+    case StoreServer::UploadOutcome::DirectoryMissing:
+    case StoreServer::UploadOutcome::FileMissing:
+        break;
+    }
+    // Not sent: the record leaves the log; the order file stays for another try.
+    m_state.loadLog();
+    return Result::Failed;
+}
+
+StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name)
+{
+    const QString local = m_state.currentDir() + name;
+    const StoreServer::UploadOutcome outcome =
+        m_server.upload(m_server.IdFTP1(), FolderKind::Store,
+                        {m_state.store.lbfrfoldrnm, m_state.store.tfolder}, local, name, true);
+    switch (outcome) {
+    case StoreServer::UploadOutcome::Sent:
+        QFile::remove(local);
+        m_platform.dialogs->showMessage(texts::orderSent);
+        m_dsave = 0;
+        break;
+    case StoreServer::UploadOutcome::Exists:
+        QFile::remove(local);
+        m_platform.dialogs->showMessage(texts::orderExists);
+        m_dsave = 1;
+        break;
+    case StoreServer::UploadOutcome::NotConnected:
+    case StoreServer::UploadOutcome::DirectoryMissing:
+    case StoreServer::UploadOutcome::FileMissing:
+        break;
+    }
+    return outcome;
+}
+
+} // namespace nuvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Cart.h"
+#include "OrderDocument.h"
+#include "StoreServer.h"
+
+namespace nuvo {
+
+class AppState;
+struct Platform;
+
+// Sends the cart as an order file into the current store's folder (dowinv and
+// doupload), with its record in the local log.
+class OrderSubmission {
+public:
+    enum class Result {
+        NoMobile,  // the mobile field still holds its placeholder; nothing written
+        EmptyCart, // nothing written
+        Sent,      // the cart is emptied and the log saved
+        Exists,    // a file of that name is already there; the cart stays
+        Failed,    // the transfer failed; the local order file and the cart stay
+    };
+
+    OrderSubmission(Platform& platform, AppState& state, StoreServer& server);
+
+    // note: the order note, lines joined by CR LF.
+    Result dowinv(OrderKind kind, Cart& cart, const QString& note);
+
+    // The upload outcome flag: 1 after a refused upload, 0 after a sent one.
+    int dsave() const { return m_dsave; }
+
+private:
+    StoreServer::UploadOutcome doupload(const QString& name);
+
+    Platform& m_platform;
+    AppState& m_state;
+    StoreServer& m_server;
+    int m_dsave = 0;
+};
+
+} // namespace nuvo

@@ -1,0 +1,155 @@
+#include "ProductList.h"
+
+#include "ArabicFold.h"
+#include "EntryListModel.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace nuvo {
+
+ProductListModel::ProductListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{}
+
+void ProductListModel::setEntries(QList<ProductEntry> entries, const QString& folder,
+                                  CategoryPicture category)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    m_folder = folder;
+    m_categoryIcon = EntryListModel::categoryIcon(category);
+    m_pictures.clear();
+    m_folded.resize(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        m_folded[i] = foldForSearch(m_entries[i].text);
+    m_visible.clear();
+    const QString query = foldForSearch(m_filter);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (query.isEmpty() || m_folded[i].contains(query))
+            m_visible.append(i);
+    }
+    endResetModel();
+}
+
+void ProductListModel::clear()
+{
+    setEntries({}, m_folder, CategoryPicture::None);
+}
+
+void ProductListModel::setFilter(const QString& query)
+{
+    m_filter = query;
+    const QString folded = foldForSearch(query);
+    beginResetModel();
+    m_visible.clear();
+    m_visible.reserve(m_entries.size());
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (folded.isEmpty() || m_folded[i].contains(folded))
+            m_visible.append(i);
+    }
+    endResetModel();
+}
+
+int ProductListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_visible.size());
+}
+
+QVariant ProductListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_visible.size())
+        return {};
+    const int i = m_visible[index.row()];
+    const ProductEntry& e = m_entries[i];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return e.text;
+    case DetailRole:
+        return e.detail;
+    case PriceRole:
+        return e.price;
+    case Qt::DecorationRole: {
+        auto it = m_pictures.find(i);
+        if (it == m_pictures.end()) {
+            const QString file = m_folder + e.imtno + QStringLiteral(".jpg");
+            QIcon icon = m_categoryIcon;
+            if (!e.imtno.isEmpty() && QFileInfo::exists(file)) {
+                const QPixmap pixmap(file);
+                if (!pixmap.isNull())
+                    icon = QIcon(
+                        pixmap.scaled(70, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            }
+            it = m_pictures.insert(i, icon);
+        }
+        return *it;
+    }
+    default:
+        return {};
+    }
+}
+
+QRect ProductDelegate::buttonRect(const QRect& item)
+{
+    // At the right of the entry, whatever the layout direction.
+    return QRect(item.right() - 76, item.top() + (item.height() - 32) / 2, 70, 32);
+}
+
+QSize ProductDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return QSize(option.rect.width(), kRowHeight);
+}
+
+void ProductDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
+{
+    painter->save();
+    const QRect r = option.rect;
+    const QPalette& pal = option.palette;
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(r, pal.color(QPalette::Highlight).lighter(180));
+    painter->setPen(pal.color(QPalette::Midlight));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+
+    const QRect button = buttonRect(r);
+    const QRect picture(r.left() + 6, r.top() + (r.height() - 60) / 2, 70, 60);
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    if (!icon.isNull())
+        icon.paint(painter, picture);
+
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pal.color(QPalette::Mid));
+    painter->setBrush(pal.color(QPalette::Button));
+    painter->drawRoundedRect(button, 6, 6);
+    painter->setPen(pal.color(QPalette::ButtonText));
+    painter->drawText(button, Qt::AlignCenter, index.data(ProductListModel::PriceRole).toString());
+
+    const QRect text(picture.right() + 8, r.top() + 2, button.left() - picture.right() - 16,
+                     r.height() - 4);
+    painter->setPen(pal.color(QPalette::Text));
+    painter->drawText(text, Qt::AlignVCenter | Qt::AlignTrailing | Qt::TextWordWrap,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+bool ProductDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (buttonRect(option.rect).contains(mouse->position().toPoint()))
+                Q_EMIT buttonClicked(index);
+            else
+                Q_EMIT tapped(index);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+} // namespace nuvo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ProductCatalogue.h"
+#include "StoreDirectory.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QIcon>
+#include <QStyledItemDelegate>
+#include <QVector>
+
+namespace nuvo {
+
+// The shopping window's product list: entries of the catalogue in the current
+// mode, filtered by the search box. Folded search texts are made once per fill;
+// a picture file is looked for only when its entry is first drawn, and entries
+// without one share the store's category picture.
+class ProductListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { DetailRole = Qt::UserRole + 1, PriceRole };
+
+    explicit ProductListModel(QObject* parent = nullptr);
+
+    // folder: the local store folder the pictures lie in.
+    void setEntries(QList<ProductEntry> entries, const QString& folder, CategoryPicture category);
+    void clear();
+    // Shows only entries whose text holds the query, as people spell it.
+    void setFilter(const QString& query);
+
+    const ProductEntry& entry(int row) const { return m_entries[m_visible[row]]; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<ProductEntry> m_entries;
+    QVector<QString> m_folded;
+    QVector<int> m_visible;
+    QString m_folder;
+    QIcon m_categoryIcon;
+    QString m_filter;
+    mutable QHash<int, QIcon> m_pictures;
+};
+
+// Draws an entry: its picture, its text wrapped and centred, and its price as a
+// button at the right; a press on the button is told apart from a tap on the entry.
+class ProductDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int kRowHeight = 75;
+    static QRect buttonRect(const QRect& item);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+Q_SIGNALS:
+    // A mouse release on an entry: on its price button, or anywhere else.
+    void buttonClicked(const QModelIndex& index);
+    void tapped(const QModelIndex& index);
+};
+
+} // namespace nuvo
