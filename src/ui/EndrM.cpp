@@ -136,6 +136,7 @@ QWidget* TEndrMW::buildStoreTab()
     ListViewBottomDetail->setItemDelegate(m_delegate);
     ListViewBottomDetail->setUniformItemSizes(true);
     ListViewBottomDetail->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ListViewBottomDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(ListViewBottomDetail, 1);
     connect(m_search, &QLineEdit::textChanged, m_products, &ProductListModel::setFilter);
     connect(m_delegate, &ProductDelegate::tapped, this, &TEndrMW::ListViewBottomDetailItemClick);
@@ -180,6 +181,7 @@ QWidget* TEndrMW::buildDetailsTab()
     ListView1->setModel(m_branches);
     ListView1->setItemDelegate(new ProductDelegate(ListView1));
     ListView1->setUniformItemSizes(true);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* branchSearch = new QLineEdit(CalloutPanel2);
     branchSearch->setObjectName(QStringLiteral("ListView1Search"));
     branchSearch->setPlaceholderText(texts::search);

@@ -24,7 +24,9 @@ namespace nuvo {
 
 namespace {
 
-const int kColumnWidths[Cart::ColumnCount] = {25, 190, 32, 50, 60, 2, 30};
+// The name column is narrower than the stores' 190 so that price and amount fit
+// beside it in the window's 370 pixels.
+const int kColumnWidths[Cart::ColumnCount] = {25, 150, 32, 50, 60, 2, 30};
 
 QString headerText(int column)
 {
@@ -156,6 +158,7 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     TMSFMXGrid1->setAccessibleName(texts::cart);
     TMSFMXGrid1->setModel(m_model);
     TMSFMXGrid1->verticalHeader()->hide();
+    TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
     TMSFMXGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TMSFMXGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed |
@@ -249,6 +252,8 @@ void OrderPanel::run(const std::function<void()>& body)
 void OrderPanel::refresh()
 {
     m_model->reset();
+    // A reset model loses the header's section sizes.
+    setGridColumns();
     TMSFMXEdit12->setText(m_cart.totalText());
     Q_EMIT cartChanged();
 }

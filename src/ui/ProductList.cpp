@@ -99,9 +99,10 @@ QRect ProductDelegate::buttonRect(const QRect& item)
     return QRect(item.right() - 76, item.top() + (item.height() - 32) / 2, 70, 32);
 }
 
-QSize ProductDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize ProductDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return QSize(option.rect.width(), kRowHeight);
+    // The list gives each entry its whole width; only the height is the entry's own.
+    return QSize(1, kRowHeight);
 }
 
 void ProductDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -6,6 +6,7 @@ namespace {
 
 using nuvo::test::KeyedRecord;
 using nuvo::test::ServerTree;
+using nuvo::test::ZipMember;
 
 struct DemoStore {
     QString number;
@@ -117,7 +118,19 @@ bool writeDemoTree(const ServerTree& tree)
         directory.append(directoryRecord(s, i));
         const QString folder = s.parent.isEmpty() ? s.folder : s.parent + "/" + s.folder;
         ok &= tree.writeStorePicture(s.parent, s.number, s.colour, s.initials);
-        ok &= tree.writeCatalogue(folder, s.number, catalogue(s));
+        // The first products of each store come with pictures inside the archive.
+        QList<ZipMember> pictures;
+        for (int p = 0; p < qMin(s.products, 6); ++p)
+            pictures.append(
+                {QString::number(10000 + p) + ".jpg",
+                 ServerTree::drawPicture(s.colour.lighter(100 + 15 * p),
+                                         kProducts[p % kProducts.size()], QSize(200, 170))});
+        ok &= tree.writeCatalogue(folder, s.number, catalogue(s), pictures);
+        for (int n = 1; n <= 3; ++n)
+            ok &= tree.writeFile(folder + QStringLiteral("/slide%1.jpg").arg(n),
+                                 ServerTree::drawPicture(s.colour.darker(100 + 20 * n),
+                                                         s.name + " " + QString::number(n),
+                                                         QSize(360, 480)));
         ok &= tree.writeBranches(folder, s.number, branches(s));
         ok &= tree.writeStatus(folder, today);
     }

@@ -117,7 +117,26 @@ int main(int argc, char** argv)
     locationForm.Button41Click();
     locationForm.Button40Click();
     ok &= save(locationForm, folder, QStringLiteral("walk-3-store-card"));
+    locationForm.setNavigation(
+        {[&](bool slides) { endrMW.openForCurrentStore(slides); }, [] {}, [] {}});
+    locationForm.Button16Click();
     locationForm.hide();
+    auto* products = endrMW.findChild<QListView*>(QStringLiteral("ListViewBottomDetail"));
+    auto* shopTabs = endrMW.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    ok &= save(endrMW, folder, QStringLiteral("walk-4-groups"));
+    endrMW.ListViewBottomDetailItemClick(products->model()->index(0, 0));
+    endrMW.ListViewBottomDetailItemClick(products->model()->index(1, 0));
+    endrMW.ListViewBottomDetailButtonClick(products->model()->index(1, 0));
+    endrMW.ListViewBottomDetailItemClick(products->model()->index(2, 0));
+    endrMW.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
+    endrMW.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
+    ok &= save(endrMW, folder, QStringLiteral("walk-5-products"));
+    for (int i = 1; i < 3; ++i) {
+        shopTabs->setCurrentIndex(i);
+        ok &= save(endrMW, folder,
+                   QStringLiteral("walk-%1-%2").arg(5 + i).arg(shopTabs->widget(i)->objectName()));
+    }
+    endrMW.hide();
     for (const auto& shown : dialogs.shown())
         QTextStream(stdout) << "dialog: " << shown.text << '\n';
     const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };

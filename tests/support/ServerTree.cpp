@@ -67,16 +67,15 @@ bool ServerTree::writeDirectoryLines(const QStringList& lines, TextEncoding enco
                     {{QStringLiteral("actaswq.json"), encodeText(joinLines(lines), encoding)}});
 }
 
-bool ServerTree::writeStorePicture(const QString& parent, const QString& number,
-                                   const QColor& colour, const QString& label) const
+QByteArray ServerTree::drawPicture(const QColor& colour, const QString& label, QSize size)
 {
-    QImage image(240, 135, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::white);
     QFont font = painter.font();
-    font.setPixelSize(48);
+    font.setPixelSize(size.height() / 3);
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, label);
@@ -85,17 +84,24 @@ bool ServerTree::writeStorePicture(const QString& parent, const QString& number,
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
+    return bytes;
+}
+
+bool ServerTree::writeStorePicture(const QString& parent, const QString& number,
+                                   const QColor& colour, const QString& label) const
+{
     const QString folder = parent.isEmpty() ? QString() : parent + u'/';
-    return writeFile(folder + number + QStringLiteral(".jpg"), bytes);
+    return writeFile(folder + number + QStringLiteral(".jpg"), drawPicture(colour, label));
 }
 
 bool ServerTree::writeCatalogue(const QString& storeFolder, const QString& number,
-                                const QStringList& lines) const
+                                const QStringList& lines, const QList<ZipMember>& extra) const
 {
     QDir().mkpath(storeFolderPath(storeFolder));
-    return writeZip(
-        storeFolderPath(storeFolder) + u'/' + number + QStringLiteral(".zip"),
-        {{number + QStringLiteral(".jsn"), encodeText(joinLines(lines), TextEncoding::Utf8Bom)}});
+    QList<ZipMember> members{
+        {number + QStringLiteral(".jsn"), encodeText(joinLines(lines), TextEncoding::Utf8Bom)}};
+    members += extra;
+    return writeZip(storeFolderPath(storeFolder) + u'/' + number + QStringLiteral(".zip"), members);
 }
 
 bool ServerTree::writeBranches(const QString& storeFolder, const QString& number,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "TextFile.h"
+#include "ZipWriter.h"
 
 #include <QColor>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 
 namespace nuvo::test {
@@ -36,8 +38,12 @@ public:
     bool writeStorePicture(const QString& parent, const QString& number, const QColor& colour,
                            const QString& label) const;
     // number + ".zip" holding number + ".jsn" in the store folder.
-    bool writeCatalogue(const QString& storeFolder, const QString& number,
-                        const QStringList& lines) const;
+    // extra: further members of the archive, such as product pictures.
+    bool writeCatalogue(const QString& storeFolder, const QString& number, const QStringList& lines,
+                        const QList<ZipMember>& extra = {}) const;
+    // A picture drawn here, as JPEG bytes: a coloured card with a label.
+    static QByteArray drawPicture(const QColor& colour, const QString& label,
+                                  QSize size = QSize(240, 135));
     bool writeBranches(const QString& storeFolder, const QString& number,
                        const QStringList& lines) const;
     bool writeStatus(const QString& storeFolder, const QString& date) const;
