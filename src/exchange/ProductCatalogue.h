@@ -3,21 +3,31 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace nuvo {
 
 // What the product list shows: "1" products, "2" groups, "3" members of group nnup.
 enum class ListingMode { Products = 1, Groups = 2, Members = 3 };
 
-// One entry of the product list.
+// One catalogue entry as read: what the list shows and what the listing modes test.
 struct ProductEntry {
-    QString text;   // imtnm
-    QString detail; // imtno "!" imtup ("!" imtyutb "!" imtnote in the keyed format)
-    QString price;  // imtpr, the entry's button text
-    QString imtno;  // names the entry's picture, imtno + ".jpg"
+    QString text;     // imtnm
+    QString price;    // imtpr, the entry's button text
+    QString imtno;    // names the entry's picture, imtno + ".jpg"
+    QString imtup;    // the group the entry belongs to
+    QString imtcode;  // "1" product, "2" group
+    QString imtcodeh; // "s": shown to customers (compact format)
+    QString imtyutb;  // keyed format only
+    QString imtnote;  // keyed format only
+    bool keyed = false;
+
+    // The entry's hidden detail: imtno "!" imtup, and in the keyed format
+    // "!" imtyutb "!" imtnote as well.
+    QString detail() const;
 };
 
-// The fields a catalogue entry fills.
+// The fields a catalogue line fills.
 struct CatalogueFields {
     QString imtno, imtnm, imtpr, imtup, imtcode, imtcodeh, imtnote, imtyutb;
 };
@@ -29,9 +39,21 @@ QString cutField(QString& rest);
 // Splits one compact line ("s1:group!number!price!name") into the fields.
 void splitCompactLine(const QString& line, CatalogueFields& fields);
 
-// Lists the catalogue lines in the given mode: the first character of the first
-// line selects the compact ("1") or keyed ("0") reader; any other lists nothing.
-// In owner mode every compact line counts as shown to customers.
+// The catalogue read once per showing: the first character of the first line
+// selects the compact ("1") or keyed ("0") reader; any other reads nothing.
+struct ParsedCatalogue {
+    bool compact = false;
+    QList<ProductEntry> entries;
+};
+ParsedCatalogue parseCatalogue(const QStringList& lines);
+
+// The positions of the entries listed in the given mode, in file order. In owner
+// mode every compact entry counts as shown to customers; the keyed format has no
+// marker test.
+QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const QString& nnup,
+                       bool ownerMode);
+
+// Both steps at once: the entries listed in the given mode.
 QList<ProductEntry> listCatalogue(const QStringList& lines, ListingMode mode, const QString& nnup,
                                   bool ownerMode);
 

@@ -327,6 +327,7 @@ bool TEndrMW::FormShow()
     TabItem3->setStamp(dateTimeStamp(m_platform.clock->now()));
     CalloutPanel2->hide();
     CalloutPanel1->show();
+    m_catalogue.reset();
     m_products->clear();
     TabItem3->setGridColumns();
     Button21->hide();
@@ -339,7 +340,10 @@ bool TEndrMW::FormShow()
         return false;
     }
     m_grop = 2;
-    m_catalogue = readLines(catalogue);
+    m_catalogue = std::make_shared<const ParsedCatalogue>(parseCatalogue(readLines(catalogue)));
+    // The list shares the entries read, rather than a copy of them.
+    m_products->setCatalogue({m_catalogue, &m_catalogue->entries}, localStoreFolder(),
+                             categoryPicture(m_state.store.mnmtup));
     m_slctflag = ListingMode::Groups;
     fillList();
     m_cart.clear();
@@ -351,8 +355,9 @@ bool TEndrMW::FormShow()
 
 void TEndrMW::fillList()
 {
-    m_products->setEntries(listCatalogue(m_catalogue, m_slctflag, nnup, m_state.ownerMode()),
-                           localStoreFolder(), categoryPicture(m_state.store.mnmtup));
+    m_products->setListed(m_catalogue
+                              ? listRecords(*m_catalogue, m_slctflag, nnup, m_state.ownerMode())
+                              : QList<int>());
     if (m_products->rowCount() > 10)
         ListViewBottomDetail->setCurrentIndex(m_products->index(0, 0));
 }
@@ -381,10 +386,11 @@ void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
         return;
     run([this, row = index.row()] {
         const ProductEntry& entry = m_products->entry(row);
-        str11 = entry.detail;
+        const QString detail = entry.detail();
+        str11 = detail;
         str12 = entry.text;
         str13 = entry.price;
-        m_product = parseDetail(entry.detail);
+        m_product = parseDetail(detail);
         str11 = nnup = m_product.imtno;
         m_tapped = true;
         Label1->setText(texts::productName + QStringLiteral(" : ") + str12);

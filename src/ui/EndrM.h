@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -81,7 +83,7 @@ private:
     QString ltswqn;
     QString ltswqnof;
     QString ltswqnbr;
-    QStringList m_catalogue;
+    std::shared_ptr<const ParsedCatalogue> m_catalogue;
     int m_grop = 0;
     ListingMode m_slctflag = ListingMode::Groups;
     QString nnup;

@@ -13,26 +13,38 @@ namespace nuvo {
 
 ProductListModel::ProductListModel(QObject* parent)
     : QAbstractListModel(parent)
+    , m_all(std::make_shared<const QList<ProductEntry>>())
 {}
+
+void ProductListModel::setCatalogue(std::shared_ptr<const QList<ProductEntry>> all,
+                                    const QString& folder, CategoryPicture category)
+{
+    beginResetModel();
+    m_all = std::move(all);
+    m_folder = folder;
+    m_categoryIcon = EntryListModel::categoryIcon(category);
+    m_pictures.clear();
+    m_folded = QVector<QString>(m_all->size());
+    m_isFolded = QVector<bool>(m_all->size(), false);
+    m_listed.clear();
+    m_visible.clear();
+    endResetModel();
+}
+
+void ProductListModel::setListed(QList<int> listed)
+{
+    m_listed = std::move(listed);
+    applyFilter();
+}
 
 void ProductListModel::setEntries(QList<ProductEntry> entries, const QString& folder,
                                   CategoryPicture category)
 {
-    beginResetModel();
-    m_entries = std::move(entries);
-    m_folder = folder;
-    m_categoryIcon = EntryListModel::categoryIcon(category);
-    m_pictures.clear();
-    m_folded.resize(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        m_folded[i] = foldForSearch(m_entries[i].text);
-    m_visible.clear();
-    const QString query = foldForSearch(m_filter);
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (query.isEmpty() || m_folded[i].contains(query))
-            m_visible.append(i);
-    }
-    endResetModel();
+    QList<int> listed(entries.size());
+    for (int i = 0; i < listed.size(); ++i)
+        listed[i] = i;
+    setCatalogue(std::make_shared<const QList<ProductEntry>>(std::move(entries)), folder, category);
+    setListed(std::move(listed));
 }
 
 void ProductListModel::clear()
@@ -43,12 +55,26 @@ void ProductListModel::clear()
 void ProductListModel::setFilter(const QString& query)
 {
     m_filter = query;
-    const QString folded = foldForSearch(query);
+    applyFilter();
+}
+
+const QString& ProductListModel::folded(int i) const
+{
+    if (!m_isFolded[i]) {
+        m_folded[i] = foldForSearch((*m_all)[i].text);
+        m_isFolded[i] = true;
+    }
+    return m_folded[i];
+}
+
+void ProductListModel::applyFilter()
+{
+    const QString query = foldForSearch(m_filter);
     beginResetModel();
     m_visible.clear();
-    m_visible.reserve(m_entries.size());
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (folded.isEmpty() || m_folded[i].contains(folded))
+    m_visible.reserve(m_listed.size());
+    for (int i : std::as_const(m_listed)) {
+        if (query.isEmpty() || folded(i).contains(query))
             m_visible.append(i);
     }
     endResetModel();
@@ -64,13 +90,13 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_visible.size())
         return {};
     const int i = m_visible[index.row()];
-    const ProductEntry& e = m_entries[i];
+    const ProductEntry& e = (*m_all)[i];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return e.text;
     case DetailRole:
-        return e.detail;
+        return e.detail();
     case PriceRole:
         return e.price;
     case Qt::DecorationRole: {

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QVector>
 
+#include <memory>
+
 namespace nuvo {
 
 // The shopping window's product list: entries of the catalogue in the current
@@ -22,23 +24,35 @@ public:
 
     explicit ProductListModel(QObject* parent = nullptr);
 
-    // folder: the local store folder the pictures lie in.
+    // All entries of one showing; pictures and search texts made for them are kept
+    // until the next call. folder: the local store folder the pictures lie in.
+    void setCatalogue(std::shared_ptr<const QList<ProductEntry>> all, const QString& folder,
+                      CategoryPicture category);
+    // Lists the entries at these positions of the catalogue, in this order.
+    void setListed(QList<int> listed);
+    // A list of its own (the branch list): its entries, all listed.
     void setEntries(QList<ProductEntry> entries, const QString& folder, CategoryPicture category);
     void clear();
-    // Shows only entries whose text holds the query, as people spell it.
+    // Shows only listed entries whose text holds the query, as people spell it.
     void setFilter(const QString& query);
 
-    const ProductEntry& entry(int row) const { return m_entries[m_visible[row]]; }
+    const ProductEntry& entry(int row) const { return (*m_all)[m_visible[row]]; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<ProductEntry> m_entries;
-    QVector<QString> m_folded;
+    void applyFilter();
+    const QString& folded(int i) const;
+
+    std::shared_ptr<const QList<ProductEntry>> m_all;
+    QList<int> m_listed;
     QVector<int> m_visible;
     QString m_folder;
     QIcon m_categoryIcon;
     QString m_filter;
+    // Folded once per showing, when the search box is first used.
+    mutable QVector<QString> m_folded;
+    mutable QVector<bool> m_isFolded;
     mutable QHash<int, QIcon> m_pictures;
 };
 

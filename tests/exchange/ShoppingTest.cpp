@@ -26,7 +26,7 @@ TEST(CompactCatalogue, MarkerKindAndModes)
     const auto groups = listCatalogue(shown, ListingMode::Groups, {}, false);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].text, "Drinks");
-    EXPECT_EQ(groups[0].detail, "12!0");
+    EXPECT_EQ(groups[0].detail(), "12!0");
     EXPECT_EQ(groups[0].price, "0");
     EXPECT_TRUE(listCatalogue(shown, ListingMode::Products, {}, false).isEmpty());
 
@@ -81,11 +81,11 @@ TEST(KeyedCatalogue, EveryEntryListedAndFieldsKeptFromTheEntryBefore)
     const auto groups = listCatalogue(lines, ListingMode::Groups, {}, false);
     ASSERT_EQ(groups.size(), 1) << "the marker does not filter the keyed format";
     EXPECT_EQ(groups[0].text, "Group");
-    EXPECT_EQ(groups[0].detail, "1!0!yt!group note");
+    EXPECT_EQ(groups[0].detail(), "1!0!yt!group note");
 
     const auto products = listCatalogue(lines, ListingMode::Products, {}, false);
     ASSERT_EQ(products.size(), 2);
-    EXPECT_EQ(products[0].detail, "2!1!!group note") << "a missing \"1_6\" keeps the note before";
+    EXPECT_EQ(products[0].detail(), "2!1!!group note") << "a missing \"1_6\" keeps the note before";
     EXPECT_EQ(products[0].price, "2.5");
     EXPECT_EQ(texts(listCatalogue(lines, ListingMode::Members, "1", false)), QStringList{"Tea"});
     EXPECT_TRUE(
