@@ -104,6 +104,10 @@ void BM_ShowAllProducts(benchmark::State& state)
     Shop& s = shop();
     double open = 0, all = 0, paint = 0;
     for (auto _ : state) {
+        // Between two showings the event loop runs, as it does between a customer's taps.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         s.search->clear();

@@ -62,6 +62,22 @@ private:
     QHash<size_t, QString> m_strings;
 };
 
+ProductEntry makeEntry(const CatalogueFields& f, bool keyed)
+{
+    ProductEntry e{f.imtnm,
+                   f.imtpr,
+                   f.imtno,
+                   f.imtup,
+                   f.imtcode,
+                   f.imtcodeh,
+                   keyed ? f.imtyutb : QString(),
+                   keyed ? f.imtnote : QString(),
+                   keyed};
+    e.kind = f.imtcode == u"1" ? 1 : f.imtcode == u"2" ? 2 : 0;
+    e.marked = f.imtcodeh == u"s";
+    return e;
+}
+
 } // namespace
 
 QString ProductEntry::detail() const
@@ -122,8 +138,7 @@ ParsedCatalogue parseCatalogue(const QStringList& lines)
             if (line.isEmpty())
                 continue;
             splitCompact(line, f, intern);
-            catalogue.entries.append(
-                {f.imtnm, f.imtpr, f.imtno, f.imtup, f.imtcode, f.imtcodeh, {}, {}, false});
+            catalogue.entries.append(makeEntry(f, false));
         }
     } else if (flag == u'0') {
         for (const QString& text : lines) {
@@ -146,8 +161,7 @@ ParsedCatalogue parseCatalogue(const QStringList& lines)
                 f.imtnote = line.value();
             } else if (key == u"1_7") {
                 f.imtyutb = cutAtPlus(line.value()).toString();
-                catalogue.entries.append({f.imtnm, f.imtpr, f.imtno, f.imtup, f.imtcode, f.imtcodeh,
-                                          f.imtyutb, f.imtnote, true});
+                catalogue.entries.append(makeEntry(f, true));
             }
         }
     }
@@ -161,15 +175,15 @@ QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const
     const bool markerTest = catalogue.compact && !ownerMode;
     for (int i = 0; i < catalogue.entries.size(); ++i) {
         const ProductEntry& e = catalogue.entries[i];
-        if (markerTest && e.imtcodeh != u"s")
+        if (markerTest && !e.marked)
             continue;
         bool match = false;
         switch (mode) {
         case ListingMode::Products:
-            match = e.imtcode == u"1";
+            match = e.kind == 1;
             break;
         case ListingMode::Groups:
-            match = e.imtcode == u"2";
+            match = e.kind == 2;
             break;
         case ListingMode::Members:
             match = e.imtup == nnup;

@@ -21,6 +21,10 @@ struct ProductEntry {
     QString imtyutb;  // keyed format only
     QString imtnote;  // keyed format only
     bool keyed = false;
+    // imtcode as read, for the listing modes: 1 product, 2 group, 0 anything else.
+    qint8 kind = 0;
+    // imtcodeh is exactly "s".
+    bool marked = false;
 
     // The entry's hidden detail: imtno "!" imtup, and in the keyed format
     // "!" imtyutb "!" imtnote as well.

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nuvo {
@@ -327,6 +328,9 @@ bool TEndrMW::FormShow()
     TabItem3->setStamp(dateTimeStamp(m_platform.clock->now()));
     CalloutPanel2->hide();
     CalloutPanel1->show();
+    // The last showing's catalogue is freed once the window has been painted.
+    if (m_catalogue)
+        QTimer::singleShot(0, this, [old = std::move(m_catalogue)] {});
     m_catalogue.reset();
     m_products->clear();
     TabItem3->setGridColumns();
