@@ -9,6 +9,7 @@
 #include "LibZipReader.h"
 #include "Platform.h"
 #include "QtDialogs.h"
+#include "QtLocationSensor.h"
 #include "StoreServer.h"
 #include "nuvoservc.h"
 #include "uCamera.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     nuvo::QtDialogs dialogs;
     nuvo::AbsentPhoneDialer dialer;
     nuvo::NoSmsSender sms;
+    // A recorded route replaces the system's position source where one is given (the demo).
+    nuvo::QtLocationSensor location(qEnvironmentVariable("NUVOMART_POSITION_REPLAY"));
     nuvo::DesktopUrlOpener urlOpener;
     nuvo::SystemClock clock;
     nuvo::Platform platform;
@@ -37,6 +40,7 @@ int main(int argc, char* argv[])
     platform.urlOpener = &urlOpener;
     platform.dialer = &dialer;
     platform.sms = &sms;
+    platform.location = &location;
     platform.clock = &clock;
 
     nuvo::AppState state(QDir::currentPath());

@@ -2,8 +2,6 @@
 
 #include "Texts.h"
 
-#include <QLocale>
-
 namespace nuvo {
 
 QString orderFileName(OrderKind kind, const QString& mobile, const QDateTime& now)
@@ -61,15 +59,6 @@ QStringList orderDocument(const Cart& cart, const OrderValues& v)
         lines.removeLast();
     lines << QStringLiteral("}") << QStringLiteral("]") << QStringLiteral("}");
     return lines;
-}
-
-QString dateTimeStamp(const QDateTime& now)
-{
-    // The locale's long time, without the time zone that Qt's long format adds.
-    QString timeFormat = QLocale::system().timeFormat(QLocale::LongFormat);
-    timeFormat.remove(u't');
-    return now.toString(QStringLiteral("yyyy_MM_dd")) + u' ' +
-           QLocale::system().toString(now.time(), timeFormat.trimmed());
 }
 
 QStringList orderLogRecord(const Cart& cart, const QString& stamp, OrderKind kind)

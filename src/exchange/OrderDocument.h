@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cart.h"
+#include "NoteFiles.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,9 +30,6 @@ struct OrderValues {
 // The order document (dowritejson): two opening lines, ten lines for each cart
 // row of the grid, two closing lines. Values are written unescaped.
 QStringList orderDocument(const Cart& cart, const OrderValues& values);
-
-// The date-time stamp of log entries: "yyyy_MM_dd", a blank, the long time.
-QString dateTimeStamp(const QDateTime& now);
 
 // The local-log record of a submission: the stamp, the kind word, a blank line,
 // one line per grid row (the empty row too), a blank line.

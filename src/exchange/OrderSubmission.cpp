@@ -52,6 +52,7 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
     case StoreServer::UploadOutcome::Exists:
         m_state.loadLog();
         return Result::Exists;
+    case StoreServer::UploadOutcome::NothingToSend:
     case StoreServer::UploadOutcome::NotConnected:
     case StoreServer::UploadOutcome::DirectoryMissing:
     case StoreServer::UploadOutcome::FileMissing:
@@ -79,6 +80,7 @@ StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name)
         m_platform.dialogs->showMessage(texts::orderExists);
         m_dsave = 1;
         break;
+    case StoreServer::UploadOutcome::NothingToSend:
     case StoreServer::UploadOutcome::NotConnected:
     case StoreServer::UploadOutcome::DirectoryMissing:
     case StoreServer::UploadOutcome::FileMissing:

@@ -1,6 +1,7 @@
 #include "StoreServer.h"
 
 #include "Dialogs.h"
+#include "NoteFiles.h"
 #include "Platform.h"
 #include "Texts.h"
 #include "ZipReader.h"
@@ -196,6 +197,70 @@ StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kin
     case TransferOutcome::NotListed:
         break;
     }
+    return outcome;
+}
+
+} // namespace nuvo
+
+namespace nuvo {
+
+StoreServer::UploadOutcome StoreServer::replace(FtpClient& client, FolderKind kind,
+                                                const RemoteStore& store, const QString& localPath,
+                                                const QString& name)
+{
+    TransferOutcome failure = TransferOutcome::Done;
+    UploadOutcome outcome = UploadOutcome::Sent;
+    if (open(client, kind, store, name, failure)) {
+        bool ok = true;
+        const bool present = listed(client, name, ok);
+        if (!ok || (present && !client.remove(m_rmotfil)))
+            failure = TransferOutcome::FileMissing;
+        else if (!QFile::exists(localPath))
+            outcome = UploadOutcome::NothingToSend;
+        else if (!client.append(localPath, m_rmotfil))
+            failure = TransferOutcome::FileMissing;
+    }
+    finish(client);
+    show(failure);
+    switch (failure) {
+    case TransferOutcome::NotConnected:
+        return UploadOutcome::NotConnected;
+    case TransferOutcome::DirectoryMissing:
+        return UploadOutcome::DirectoryMissing;
+    case TransferOutcome::FileMissing:
+        return UploadOutcome::FileMissing;
+    case TransferOutcome::Done:
+    case TransferOutcome::NotListed:
+        break;
+    }
+    return outcome;
+}
+
+TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                       const QString& extension, const QString& localPath,
+                                       bool deleteAfter)
+{
+    TransferOutcome outcome = TransferOutcome::Done;
+    if (open(client, kind, store, QString(), outcome)) {
+        if (QFile::exists(localPath))
+            QFile::remove(localPath);
+        QList<FtpEntry> entries;
+        if (!client.list(entries)) {
+            outcome = TransferOutcome::FileMissing;
+        } else {
+            for (const FtpEntry& entry : std::as_const(entries)) {
+                if (entry.isFile && hasNoteExtension(entry.name, extension))
+                    m_mlfname = entry.name;
+            }
+            const QString remote = joinRemote(client.currentDirectory(), m_mlfname);
+            if (m_mlfname.isEmpty())
+                outcome = TransferOutcome::NotListed;
+            else if (!client.retrieve(remote, localPath) || (deleteAfter && !client.remove(remote)))
+                outcome = TransferOutcome::FileMissing;
+        }
+    }
+    finish(client);
+    show(outcome);
     return outcome;
 }
 

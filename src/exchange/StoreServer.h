@@ -67,9 +67,28 @@ public:
 
     // Sends localPath as name with APPE. With refuseExisting, a file of that name
     // already in the listing ends the transfer without sending: Exists.
-    enum class UploadOutcome { Sent, Exists, NotConnected, DirectoryMissing, FileMissing };
+    enum class UploadOutcome {
+        Sent,
+        Exists,
+        NothingToSend,
+        NotConnected,
+        DirectoryMissing,
+        FileMissing
+    };
     UploadOutcome upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
                          const QString& localPath, const QString& name, bool refuseExisting);
+
+    // Sends localPath as name so that it replaces a file of that name: a listed
+    // file of the name is deleted first, then the file is sent with APPE. A
+    // missing local file sends nothing: NothingToSend.
+    UploadOutcome replace(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                          const QString& localPath, const QString& name);
+
+    // Fetches the last listed plain file whose extension (after its first point)
+    // is `extension` into localPath, deleting localPath first; with deleteAfter,
+    // removes it on the server afterwards. NotListed when there is none.
+    TransferOutcome fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                              const QString& extension, const QString& localPath, bool deleteAfter);
 
     // Fields of the last transfer.
     const QString& rbb() const { return m_rbb; }

@@ -195,3 +195,15 @@ inline const QString slides = QStringLiteral("الشرائح");
 inline const QString fetchSlides = QStringLiteral("جلب الشرائح");
 
 } // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Messages and location
+inline const QString sent = QStringLiteral("تم ارسال ");
+inline const QString noMessageWaiting = QStringLiteral("لا توجد رسالة جديدة من المتجر");
+inline const QString connectedTryAgainTypo = QStringLiteral("تم الاتصال اعد النحاولة");
+inline const QString connectedTryAgain = QStringLiteral("تم الاتصال اعد المحاولة");
+inline const QString latitudeLabel = QStringLiteral("Latitude: ");
+inline const QString longitudeLabel = QStringLiteral("Longitude: ");
+
+} // namespace nuvo::texts

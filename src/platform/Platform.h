@@ -29,6 +29,8 @@ struct Platform {
     Permissions* permissions = nullptr;
     Camera* camera = nullptr;
     Clock* clock = nullptr;
+    // The tick of periodic position sending; tests pass a short one.
+    int timerIntervalMs = 1000;
 };
 
 } // namespace nuvo

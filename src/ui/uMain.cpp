@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "Clock.h"
 #include "DayNotes.h"
+#include "Devices.h"
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
@@ -26,6 +27,7 @@
 #include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nuvo {
@@ -48,6 +50,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     , m_platform(platform)
     , m_state(state)
     , m_exchange(platform, state, server)
+    , m_notes(platform, state, server)
 {
     setObjectName(QStringLiteral("LocationForm"));
     setWindowTitle(texts::mainCaption);
@@ -89,6 +92,13 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
         [this](bool running, qint64 done, qint64 total) { showTransfer(running, done, total); });
 
     bindSharedState();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(platform.timerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TLocationForm::Timer1Timer);
+    if (platform.location)
+        platform.location->onPositionChanged(
+            [this](const Position& p) { LocationSensor1LocationChanged(p.latitude, p.longitude); });
     placeCentred(this, QSize(370, 580));
     FormCreate();
 }
@@ -185,8 +195,8 @@ QWidget* TLocationForm::buildCompaniesTab()
     edit1->setObjectName(QStringLiteral("Edit1"));
     edit1->setEchoMode(QLineEdit::Password);
     edit1->hide();
-    makeButton(QStringLiteral("Button1"), texts::password, tab)->hide();
-    for (const char* name : {"Label1", "Label2", "Label3"})
+    makeButton(QStringLiteral("Button30"), texts::password, tab)->hide();
+    for (const char* name : {"Label13", "Label14", "Label15"})
         makeLabel(QString::fromLatin1(name), QStringLiteral("1"), tab)->hide();
     return tab;
 }
@@ -237,43 +247,66 @@ QWidget* TLocationForm::buildAboutTab()
     connect(Image2, &QToolButton::clicked, this, &TLocationForm::Image2Click);
 
     auto* messages = row(column);
+    auto* speedButton4 = makeFlatButton(QStringLiteral("SpeedButton4"), texts::send, tab);
+    auto* speedButton5 = makeFlatButton(QStringLiteral("SpeedButton5"), texts::receive, tab);
     messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab));
-    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton4"), texts::send, tab));
-    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton5"), texts::receive, tab));
+    messages->addWidget(speedButton4);
+    messages->addWidget(speedButton5);
     messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton6"), texts::whatsApp, tab));
+    connect(speedButton4, &QPushButton::clicked, this, &TLocationForm::Button49Click);
+    connect(speedButton5, &QPushButton::clicked, this, &TLocationForm::Button48Click);
 
     auto* tools = row(column);
-    tools->addWidget(makeButton(QStringLiteral("Button50"), texts::clear, tab));
+    auto* button50 = makeButton(QStringLiteral("Button50"), texts::clear, tab);
     auto* button9 = makeButton(QStringLiteral("Button9"), texts::logs, tab);
+    auto* button51 = makeButton(QStringLiteral("Button51"), texts::google, tab);
+    connect(button50, &QPushButton::clicked, this, &TLocationForm::Button50Click);
     connect(button9, &QPushButton::clicked, this, &TLocationForm::Button9Click);
+    connect(button51, &QPushButton::clicked, this, &TLocationForm::Button51Click);
+    tools->addWidget(button50);
     tools->addWidget(button9);
     tools->addWidget(makeButton(QStringLiteral("Button16"), texts::open, tab));
-    tools->addWidget(makeButton(QStringLiteral("Button51"), texts::google, tab));
+    tools->addWidget(button51);
 
+    // Green for the customer's own position notes, blue for the store's.
     auto* location = row(column);
-    location->addWidget(makeButton(QStringLiteral("Button18"), texts::sendMyLocation, tab));
-    location->addWidget(makeButton(QStringLiteral("Button19"), texts::google, tab));
-    location->addWidget(makeButton(QStringLiteral("Button20"), texts::sendMyLocation, tab));
-    location->addWidget(makeButton(QStringLiteral("Button21"), texts::google, tab));
+    const struct {
+        const char* name;
+        QString caption;
+        const char* colour;
+        void (TLocationForm::*slot)();
+    } locationButtons[] = {
+        {"Button18", texts::sendMyLocation, "#2e7d32", &TLocationForm::Button18Click},
+        {"Button19", texts::google, "#2e7d32", &TLocationForm::Button19Click},
+        {"Button20", texts::sendMyLocation, "#1565c0", &TLocationForm::Button20Click},
+        {"Button21", texts::google, "#1565c0", &TLocationForm::Button21Click},
+    };
+    for (const auto& b : locationButtons) {
+        auto* button = makeButton(QString::fromLatin1(b.name), b.caption, tab);
+        button->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(b.colour)));
+        connect(button, &QPushButton::clicked, this, b.slot);
+        location->addWidget(button);
+    }
 
     auto* periodic = row(column);
-    auto* checkBox1 = new QCheckBox(texts::enableSending, tab);
-    checkBox1->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1->setAccessibleName(texts::enableSending);
-    periodic->addWidget(checkBox1);
+    CheckBox1 = new QCheckBox(texts::enableSending, tab);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setAccessibleName(texts::enableSending);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TLocationForm::CheckBox1Click);
+    periodic->addWidget(CheckBox1);
     Label10 = makeLabel(QStringLiteral("Label10"), texts::dash, tab);
     Label11 = makeLabel(QStringLiteral("Label11"), texts::dash, tab);
     periodic->addWidget(Label10, 1);
     periodic->addWidget(Label11, 1);
 
-    auto* progressBar1 = new QProgressBar(tab);
-    progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar1->setAccessibleName(texts::sendingCountdown);
-    progressBar1->setRange(0, 100);
-    progressBar1->setValue(0);
-    progressBar1->setTextVisible(false);
-    progressBar1->setMaximumHeight(8);
-    column->addWidget(progressBar1);
+    ProgressBar1 = new QProgressBar(tab);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(texts::sendingCountdown);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(8);
+    column->addWidget(ProgressBar1);
 
     // Controls outside the visible area, without handlers of their own here.
     for (auto [name, caption] :
@@ -306,6 +339,8 @@ QWidget* TLocationForm::buildGoogleTab()
     swLocationSensorActive->setObjectName(QStringLiteral("swLocationSensorActive"));
     swLocationSensorActive->setAccessibleName(texts::connect);
     connectRow->addWidget(swLocationSensorActive);
+    connect(swLocationSensorActive, &QCheckBox::toggled, this,
+            &TLocationForm::swLocationSensorActiveSwitch);
     rows->addLayout(connectRow);
 
     // The trigger distance and accuracy rows stay hidden.
@@ -323,9 +358,16 @@ QWidget* TLocationForm::buildGoogleTab()
         rows->addWidget(hidden);
         hidden->hide();
     }
-    rows->addWidget(makeLabel(QStringLiteral("lbLatitude"), texts::latitude, listBox1));
-    rows->addWidget(makeLabel(QStringLiteral("lbLongitude"), texts::longitude, listBox1));
+    lbLatitude = makeLabel(QStringLiteral("lbLatitude"), texts::latitudeLabel, listBox1);
+    lbLongitude = makeLabel(QStringLiteral("lbLongitude"), texts::longitudeLabel, listBox1);
+    rows->addWidget(lbLatitude);
+    rows->addWidget(lbLongitude);
     column->addWidget(listBox1);
+    // The last position's texts; hidden, outside the visible area.
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Label1"), tab);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Label2"), tab);
+    Label1->hide();
+    Label2->hide();
 
     auto* webBrowser1 = new QTextBrowser(tab);
     webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
@@ -396,9 +438,13 @@ QWidget* TLocationForm::buildShoppingTab()
                                        std::tuple{"Image16", texts::storeOnMap, "map"},
                                        std::tuple{"Image17", texts::video, "video"},
                                        std::tuple{"Image18", texts::professionalPage, "network"},
-                                       std::tuple{"Image19", texts::share, "share"}})
-        icons->addWidget(new PictureButton(QString::fromLatin1(name), caption,
-                                           picture(QString::fromLatin1(icon)), QSize(28, 28), tab));
+                                       std::tuple{"Image19", texts::share, "share"}}) {
+        auto* image = new PictureButton(QString::fromLatin1(name), caption,
+                                        picture(QString::fromLatin1(icon)), QSize(28, 28), tab);
+        icons->addWidget(image);
+        if (image->objectName() == u"Image16")
+            connect(image, &QToolButton::clicked, this, &TLocationForm::Button53Click);
+    }
     icons->addStretch();
 
     Button12 = makeButton(QStringLiteral("Button12"), texts::updateProducts, tab,
@@ -570,11 +616,6 @@ void TLocationForm::Button42Click()
 {
     if (m_navigation.showCamera)
         m_navigation.showCamera();
-}
-
-void TLocationForm::Button9Click()
-{
-    Button13Click();
 }
 
 void TLocationForm::openShopping(bool slides)

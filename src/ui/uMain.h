@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteExchange.h"
 #include "Profile.h"
 #include "StoreExchange.h"
 #include "TextFile.h"
@@ -17,6 +18,7 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QLineEdit;
 class QTabWidget;
+class QTimer;
 class QTextEdit;
 class QToolButton;
 class QWidget;
@@ -80,6 +82,21 @@ public Q_SLOTS:
     void Image5Click();
     void Button40Click();
     void Button41Click();
+    // Messages panel
+    void Button49Click();
+    void Button48Click();
+    void Button50Click();
+    // Location
+    void swLocationSensorActiveSwitch(bool on);
+    void LocationSensor1LocationChanged(double latitude, double longitude);
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button21Click();
+    void Button51Click();
+    void Button53Click();
+    void CheckBox1Click();
+    void Timer1Timer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +116,13 @@ private:
     void selectFirstOfLongList();
     void showStorePicture();
     void showTransfer(bool running, qint64 done, qint64 total);
+    void sensorOn();
+    bool positionArrived() const;
+    void appendLogEntry(const QStringList& lines);
+    QStringList noteLines() const;
+    void showFetchedPosition(NoteKind kind);
+    void sendPosition(NoteKind kind, const QString& namePart);
+    void openMap(const QString& positionLine);
 
     QWidget* buildCompaniesTab();
     QWidget* buildAboutTab();
@@ -108,6 +132,7 @@ private:
     Platform& m_platform;
     AppState& m_state;
     StoreExchange m_exchange;
+    NoteExchange m_notes;
     Navigation m_navigation;
     int m_grop = 0;
     QString str11;
@@ -145,6 +170,13 @@ private:
     QToolButton* Image2 = nullptr;
 
     QCheckBox* swLocationSensorActive = nullptr;
+    QLabel* lbLatitude = nullptr;
+    QLabel* lbLongitude = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label11 = nullptr;
 

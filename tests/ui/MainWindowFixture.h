@@ -12,7 +12,10 @@
 #include "TextFile.h"
 #include "uMain.h"
 
+#include <QAbstractButton>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,28 @@ protected:
         form->setNavigation({[this](bool) { ++shoppingShown; }, [this] { ++servicesShown; },
                              [this] { ++cameraShown; }});
         return *form;
+    }
+
+    // A real click on a list entry of the directory list, found by its text.
+    void pickEntry(const QString& text)
+    {
+        auto* list = child<QListView>("ListView1");
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex index = list->model()->index(r, 0);
+            if (index.data().toString() == text) {
+                list->scrollTo(index);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(index).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << text.toStdString() << " is not listed";
+    }
+    void clickButton(const char* name)
+    {
+        auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     template <typename T> T* child(const char* name) const

@@ -1,0 +1,64 @@
+#include "NoteExchange.h"
+
+#include "AppState.h"
+#include "Dialogs.h"
+#include "FileError.h"
+#include "Platform.h"
+#include "SafeName.h"
+#include "TextFile.h"
+#include "Texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nuvo {
+
+namespace {
+const QString kFetchedNote = QStringLiteral("ttmp.doc");
+}
+
+NoteExchange::NoteExchange(Platform& platform, AppState& state, StoreServer& server)
+    : m_platform(platform)
+    , m_state(state)
+    , m_server(server)
+{}
+
+RemoteStore NoteExchange::remoteStore() const
+{
+    return {m_state.store.lbfrfoldrnm, m_state.store.tfolder};
+}
+
+void NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStringList& lines,
+                            bool quiet)
+{
+    const QString name = noteFileName(namePart, kind, m_state.ownerMode());
+    requirePlainName(name);
+    const QString staging = m_state.currentDir() + name;
+    writeLines(staging, lines, TextEncoding::Utf8Bom);
+    m_gupflg = kind;
+    const StoreServer::UploadOutcome outcome =
+        m_server.replace(m_server.IdFTP1(), FolderKind::Store, remoteStore(), staging, name);
+    if (outcome == StoreServer::UploadOutcome::Sent) {
+        if (!quiet)
+            m_platform.dialogs->showMessage(texts::sent);
+        QFile::remove(staging);
+    }
+}
+
+void NoteExchange::doimportdcmn(NoteKind kind)
+{
+    m_gupflg = kind;
+    const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
+    m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStore(), extension,
+                       m_state.currentDir() + kFetchedNote, kind == NoteKind::Message);
+}
+
+QStringList NoteExchange::fetchedNote() const
+{
+    const QString path = m_state.currentDir() + kFetchedNote;
+    if (!QFileInfo::exists(path))
+        throw FileError(texts::noMessageWaiting);
+    return readLines(path);
+}
+
+} // namespace nuvo

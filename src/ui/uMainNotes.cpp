@@ -1,0 +1,229 @@
+// The main window's messages panel and location sharing: note files to and from
+// the current store, the local log, the sensor, periodic sending and map links.
+#include "uMain.h"
+
+#include "AppState.h"
+#include "BuildConfig.h"
+#include "Clock.h"
+#include "Devices.h"
+#include "Dialogs.h"
+#include "FileError.h"
+#include "Platform.h"
+#include "Texts.h"
+#include "UrlOpener.h"
+#include "Widgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace nuvo {
+
+QStringList TLocationForm::noteLines() const
+{
+    return splitLines(Memo1->toPlainText());
+}
+
+void TLocationForm::appendLogEntry(const QStringList& lines)
+{
+    m_state.appendLog(lines);
+    m_state.saveLog();
+}
+
+void TLocationForm::Button49Click()
+{
+    Image2->hide();
+    run([this] {
+        const QStringList lines = noteLines();
+        if (lines.isEmpty() || (lines.size() == 1 && lines.first().isEmpty()))
+            return;
+        m_notes.sendNote(NoteKind::Message, TMSFMXEdit13->text(), lines, CheckBox1->isChecked());
+        appendLogEntry(messageLogEntry(dateTimeStamp(m_platform.clock->now()), lines));
+    });
+}
+
+void TLocationForm::Button48Click()
+{
+    Image2->hide();
+    run([this] {
+        m_notes.doimportdcmn(NoteKind::Message);
+        Memo1->clear();
+        const QStringList lines = m_notes.fetchedNote();
+        Memo1->setPlainText(lines.join(u'\n'));
+        appendLogEntry(messageLogEntry(dateTimeStamp(m_platform.clock->now()), lines));
+    });
+}
+
+void TLocationForm::Button9Click()
+{
+    Image2->hide();
+    run([this] {
+        const QStringList lines = noteLines();
+        if (!lines.isEmpty())
+            appendLogEntry(messageLogEntry(dateTimeStamp(m_platform.clock->now()), lines));
+    });
+    Button13Click();
+}
+
+void TLocationForm::Button50Click()
+{
+    Image2->hide();
+    Memo1->clear();
+}
+
+void TLocationForm::swLocationSensorActiveSwitch(bool on)
+{
+    if (m_platform.location)
+        m_platform.location->setActive(on);
+}
+
+void TLocationForm::sensorOn()
+{
+    swLocationSensorActive->setChecked(true);
+}
+
+bool TLocationForm::positionArrived() const
+{
+    return !Label1->text().startsWith(u'L');
+}
+
+void TLocationForm::LocationSensor1LocationChanged(double latitude, double longitude)
+{
+    const QString lat = positionText(latitude);
+    const QString lon = positionText(longitude);
+    lbLatitude->setText(texts::latitudeLabel + lat);
+    lbLongitude->setText(texts::longitudeLabel + lon);
+    Label1->setText(lat);
+    Label2->setText(lon);
+}
+
+void TLocationForm::sendPosition(NoteKind kind, const QString& namePart)
+{
+    const QStringList record =
+        locationRecord(Label1->text(), Label2->text(), dateTimeStamp(m_platform.clock->now()),
+                       TMSFMXEdit12->text(), TMSFMXEdit13->text(), TMSFMXEdit16->text());
+    Memo1->setPlainText(record.join(u'\n'));
+    m_notes.sendNote(kind, namePart, record, CheckBox1->isChecked());
+}
+
+void TLocationForm::Button18Click()
+{
+    Image2->hide();
+    sensorOn();
+    if (!m_state.ownerMode())
+        return;
+    if (!positionArrived()) {
+        m_platform.dialogs->showMessage(texts::connectedTryAgainTypo);
+        return;
+    }
+    run([this] { sendPosition(NoteKind::ProfilePosition, TMSFMXEdit13->text()); });
+}
+
+void TLocationForm::Button20Click()
+{
+    Image2->hide();
+    sensorOn();
+    if (!positionArrived()) {
+        m_platform.dialogs->showMessage(texts::connectedTryAgain);
+        return;
+    }
+    run([this] { sendPosition(NoteKind::StorePosition, m_state.store.mobno); });
+}
+
+void TLocationForm::CheckBox1Click()
+{
+    Image2->hide();
+    sensorOn();
+    const bool on = CheckBox1->isChecked();
+    Timer1->setInterval(m_platform.timerIntervalMs);
+    if (on) {
+        Timer1->start();
+        ProgressBar1->show();
+        ProgressBar1->setEnabled(true);
+        ProgressBar1->setValue(100);
+    } else {
+        Timer1->stop();
+        ProgressBar1->hide();
+        ProgressBar1->setEnabled(false);
+    }
+}
+
+void TLocationForm::Timer1Timer()
+{
+    ProgressBar1->setValue(ProgressBar1->value() - 4);
+    if (ProgressBar1->value() != 0)
+        return;
+    // The timer stands still while its note is built and sent, so ticks never overlap.
+    Timer1->stop();
+    if (positionArrived()) {
+        run([this] {
+            const QStringList note = periodicPositionNote(Label1->text(), Label2->text(),
+                                                          dateTimeStamp(m_platform.clock->now()));
+            Memo1->setPlainText(note.join(u'\n'));
+            m_notes.sendNote(NoteKind::StorePosition, m_state.store.mobno, note,
+                             CheckBox1->isChecked());
+        });
+    }
+    ProgressBar1->setValue(100);
+    Timer1->start();
+}
+
+void TLocationForm::openMap(const QString& positionLine)
+{
+    m_platform.urlOpener->open(mapLink(mapServiceAddress(), splitPositionLine(positionLine)));
+}
+
+void TLocationForm::showFetchedPosition(NoteKind kind)
+{
+    sensorOn();
+    Image2->hide();
+    run([this, kind] {
+        m_notes.doimportdcmn(kind);
+        Memo1->clear();
+        const QStringList lines = m_notes.fetchedNote();
+        Memo1->setPlainText(lines.join(u'\n'));
+        if (!positionArrived()) {
+            m_platform.dialogs->showMessage(texts::connectedTryAgainTypo);
+            return;
+        }
+        if (lines.isEmpty())
+            throw FileError(texts::noMessageWaiting);
+        openMap(lines.first());
+    });
+}
+
+void TLocationForm::Button19Click()
+{
+    showFetchedPosition(NoteKind::ProfilePosition);
+}
+void TLocationForm::Button21Click()
+{
+    showFetchedPosition(NoteKind::StorePosition);
+}
+
+void TLocationForm::Button51Click()
+{
+    Image2->hide();
+    sensorOn();
+    if (!positionArrived()) {
+        m_platform.dialogs->showMessage(texts::connectedTryAgain);
+        return;
+    }
+    run([this] {
+        m_state.appendLog(
+            {dateTimeStamp(m_platform.clock->now()), Label1->text() + u'-' + Label2->text()});
+        Memo1->clear();
+        m_state.saveLog();
+        openMap(m_state.store.lgooglplc);
+    });
+}
+
+void TLocationForm::Button53Click()
+{
+    openMap(m_state.store.lgooglplc);
+}
+
+} // namespace nuvo

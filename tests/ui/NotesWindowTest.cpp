@@ -1,0 +1,233 @@
+#include "MainWindowFixture.h"
+
+#include "NoteFiles.h"
+#include "ServerTree.h"
+#include "Texts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace nuvo::test {
+namespace {
+
+// The main window with store "nour" (mobile 0933111222, place 34.73-36.71) picked,
+// a real server, a position source driven by the test and a short timer tick.
+class NotesWindow : public MainWindowFixture {
+protected:
+    NotesWindow()
+        : tree(server.publicHtml())
+    {
+        platform.account = server.account();
+        platform.location = &sensor;
+        platform.timerIntervalMs = 5;
+        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
+        store.append({{"1_8", "0933111222"}, {"3_6", "34.73-36.71"}});
+        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store}));
+        QDir().mkpath(storeFolder());
+    }
+
+    void startWithStore(const QByteArray& profile = "Ali\r\n0999\r\nHoms\r\nMain st")
+    {
+        writeFile(kProfileFile, profile);
+        start();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        clickButton("Button29");
+        pickEntry("المتاجر");
+        pickEntry("متجر النور");
+        dialogs.clear();
+    }
+    QString storeFolder() const { return server.publicHtml() + "/nour/"; }
+    QByteArray remote(const QString& name) const { return readFileBytes(storeFolder() + name); }
+    QTextEdit* memo() const { return child<QTextEdit>("Memo1"); }
+    static QByteArray noteBytes(const QStringList& lines)
+    {
+        return QByteArray("\xEF\xBB\xBF") + lines.join("\r\n").toUtf8();
+    }
+
+    FtpServer server;
+    ServerTree tree;
+    FakeLocationSensor sensor;
+};
+
+TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
+{
+    startWithStore();
+    memo()->setPlainText("مرحبا\nهل الطلب جاهز؟");
+    clickButton("SpeedButton4");
+    EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
+    EXPECT_EQ(remote("0999.dddd"), noteBytes({"مرحبا", "هل الطلب جاهز؟"}));
+    EXPECT_FALSE(QFile::exists(filePath("0999.dddd"))) << "the staging file goes once sent";
+    EXPECT_EQ(state->logLines().mid(1), QStringList({" ", "مرحبا", "هل الطلب جاهز؟"}));
+    EXPECT_EQ(readLines(state->logPath()), state->logLines());
+
+    memo()->setPlainText("ثانية");
+    clickButton("SpeedButton4");
+    EXPECT_EQ(remote("0999.dddd"), noteBytes({"ثانية"})) << "replaced, never appended";
+
+    state->setOwnerMode();
+    clickButton("SpeedButton4");
+    EXPECT_EQ(remote("0999.ddss"), noteBytes({"ثانية"}));
+
+    // Nothing to send: no note, no log entry.
+    const qsizetype logSize = state->logLines().size();
+    memo()->clear();
+    clickButton("SpeedButton4");
+    EXPECT_EQ(state->logLines().size(), logSize);
+}
+
+TEST_F(NotesWindow, AFailedSendKeepsTheStagingFileAndStillLogs)
+{
+    startWithStore();
+    server.stop();
+    memo()->setPlainText("رسالة");
+    clickButton("SpeedButton4");
+    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_EQ(readFileBytes(filePath("0999.dddd")), noteBytes({"رسالة"}));
+    EXPECT_EQ(state->logLines().mid(1), QStringList({" ", "رسالة"}));
+}
+
+TEST_F(NotesWindow, AMobileThatIsNotAPlainNameIsRefusedBeforeAnythingIsWritten)
+{
+    startWithStore("Ali\r\n../x");
+    memo()->setPlainText("رسالة");
+    clickButton("SpeedButton4");
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains("../x"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/../x.dddd"));
+    EXPECT_TRUE(state->logLines().isEmpty());
+}
+
+TEST_F(NotesWindow, ReceiveTakesTheLastListedMessageNoteAndDeletesIt)
+{
+    for (const char* name : {"A.dddd", "B.dddd", "A.x.dddd", "C.DDDD", "D.ddss"})
+        ASSERT_TRUE(tree.writeFile(QStringLiteral("nour/%1").arg(QLatin1String(name)),
+                                   noteBytes({QLatin1String(name)})));
+    // The server's own listing order decides which one is last.
+    CurlFtpClient lister(10);
+    ASSERT_TRUE(lister.connectAndLogin(server.account()));
+    ASSERT_TRUE(lister.changeDirectory("/public_html/nour/"));
+    QList<FtpEntry> entries;
+    ASSERT_TRUE(lister.list(entries));
+    lister.close();
+    QString expected;
+    for (const FtpEntry& e : entries)
+        if (e.name == u"A.dddd" || e.name == u"B.dddd")
+            expected = e.name;
+
+    startWithStore();
+    clickButton("SpeedButton5");
+    EXPECT_EQ(memo()->toPlainText(), expected);
+    EXPECT_FALSE(QFile::exists(storeFolder() + expected));
+    EXPECT_TRUE(QFile::exists(storeFolder() + "A.x.dddd"));
+    EXPECT_TRUE(QFile::exists(storeFolder() + "C.DDDD"));
+    EXPECT_EQ(state->logLines().mid(1), QStringList({" ", expected}));
+
+    clickButton("SpeedButton5");
+    const QString other = expected == u"A.dddd" ? "B.dddd" : "A.dddd";
+    EXPECT_EQ(memo()->toPlainText(), other);
+    dialogs.clear();
+    clickButton("SpeedButton5");
+    EXPECT_EQ(dialogs.errors(), QStringList{texts::noMessageWaiting}) << "nothing left to receive";
+    EXPECT_EQ(memo()->toPlainText(), "");
+}
+
+TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
+{
+    startWithStore();
+    // Before any position: each button says its own text, the green one nothing.
+    clickButton("Button18");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(child<QCheckBox>("swLocationSensorActive")->isChecked());
+    EXPECT_TRUE(sensor.isActive());
+    clickButton("Button20");
+    clickButton("Button51");
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({"تم الاتصال اعد المحاولة", "تم الاتصال اعد المحاولة"}));
+
+    sensor.report(33.5138, 36.2765);
+    EXPECT_EQ(child<QLabel>("lbLatitude")->text(), "Latitude: 33.5138");
+    dialogs.clear();
+    clickButton("Button18");
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "the green button sends only in owner mode";
+    EXPECT_TRUE(QDir(storeFolder()).entryList({"*.gg*"}).isEmpty());
+
+    clickButton("Button20");
+    EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
+    const QStringList record = {"33.5138-36.2765", dateTimeStamp(clock.now()), "Ali", "0999",
+                                "Main st"};
+    EXPECT_EQ(remote("0933111222.nndd"), noteBytes(record));
+    EXPECT_EQ(memo()->toPlainText(), record.join('\n'));
+
+    state->setOwnerMode();
+    clickButton("Button18");
+    EXPECT_EQ(remote("0999.ggss"), noteBytes(record));
+}
+
+TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)
+{
+    ASSERT_TRUE(tree.writeFile("nour/0944.nndd", noteBytes({"33.51-36.27", "stamp"})));
+    startWithStore();
+    clickButton("Button21");
+    EXPECT_EQ(dialogs.messages(), QStringList{"تم الاتصال اعد النحاولة"})
+        << "fetched and shown, then refused without a position of its own";
+    EXPECT_EQ(memo()->toPlainText(), "33.51-36.27\nstamp");
+    EXPECT_TRUE(QFile::exists(storeFolder() + "0944.nndd")) << "position notes stay";
+
+    sensor.report(34.7, 36.7);
+    clickButton("Button21");
+    EXPECT_EQ(urlOpener.opened, QStringList{"https://www.google.com/maps?q=33.51,36.27"});
+
+    QTest::mouseClick(child<QToolButton>("Image16"), Qt::LeftButton);
+    EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
+    clickButton("Button51");
+    EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
+    EXPECT_EQ(state->logLines().mid(state->logLines().size() - 1), QStringList{"34.7-36.7"});
+}
+
+TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
+{
+    startWithStore();
+    auto* bar = child<QProgressBar>("ProgressBar1");
+    auto* box = child<QCheckBox>("CheckBox1");
+    auto* timer = form->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(bar->value(), 100);
+    timer->stop(); // stepped by hand from here
+
+    form->Timer1Timer();
+    EXPECT_EQ(bar->value(), 96);
+    for (int i = 1; i < 25; ++i)
+        form->Timer1Timer();
+    EXPECT_EQ(bar->value(), 100) << "no position yet: the countdown restarts, nothing sent";
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    sensor.report(33.5, 36.25);
+    timer->stop();
+    for (int i = 0; i < 25; ++i) {
+        timer->stop();
+        form->Timer1Timer();
+    }
+    EXPECT_EQ(remote("0933111222.nndd"), noteBytes({"33.5-36.25", dateTimeStamp(clock.now())}));
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "no sent message while periodic sending is on";
+
+    // Once more with the real timer on a short tick.
+    QFile::remove(storeFolder() + "0933111222.nndd");
+    timer->start();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(storeFolder() + "0933111222.nndd"); }, 10000));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(bar->isVisible());
+}
+
+} // namespace
+} // namespace nuvo::test
