@@ -4,12 +4,15 @@
 #include "Clock.h"
 #include "CurlFtpClient.h"
 #include "DesktopDevices.h"
+#include "DesktopPermissions.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
 #include "LibZipReader.h"
 #include "Platform.h"
+#include "QtCamera.h"
 #include "QtDialogs.h"
 #include "QtLocationSensor.h"
+#include "StoreExchange.h"
 #include "StoreServer.h"
 #include "nuvoservc.h"
 #include "uCamera.h"
@@ -28,6 +31,8 @@ int main(int argc, char* argv[])
     nuvo::QtDialogs dialogs;
     nuvo::AbsentPhoneDialer dialer;
     nuvo::NoSmsSender sms;
+    nuvo::DesktopPermissions permissions;
+    nuvo::QtCamera camera;
     // A recorded route replaces the system's position source where one is given (the demo).
     nuvo::QtLocationSensor location(qEnvironmentVariable("NUVOMART_POSITION_REPLAY"));
     nuvo::DesktopUrlOpener urlOpener;
@@ -41,6 +46,8 @@ int main(int argc, char* argv[])
     platform.dialer = &dialer;
     platform.sms = &sms;
     platform.location = &location;
+    platform.permissions = &permissions;
+    platform.camera = &camera;
     platform.clock = &clock;
 
     nuvo::AppState state(QDir::currentPath());
@@ -49,7 +56,8 @@ int main(int argc, char* argv[])
     // Creation order matters: each window's creation reads what the earlier ones set up.
     nuvo::TLocationForm locationForm(platform, state, server);
     nuvo::TEndrMW endrMW(platform, state, server);
-    nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
+    nuvo::StoreExchange exchange(platform, state, server);
+    nuvo::TPhoneDialerForm phoneDialerForm(platform, state, exchange);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
     locationForm.setNavigation({[&](bool slides) { endrMW.openForCurrentStore(slides); },
                                 [&] { phoneDialerForm.show(); },

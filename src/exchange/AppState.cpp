@@ -47,6 +47,20 @@ void AppState::setOwnerMode()
     Q_EMIT ownerModeChanged();
 }
 
+void AppState::setTelephoneNumber(const QString& number)
+{
+    if (number == m_telephoneNumber)
+        return;
+    m_telephoneNumber = number;
+    Q_EMIT telephoneNumberChanged();
+}
+
+void AppState::clearLog()
+{
+    m_log.clear();
+    Q_EMIT logChanged();
+}
+
 void AppState::loadLog()
 {
     m_log.clear();

@@ -37,6 +37,10 @@ public:
     const QString& noteText() const { return m_noteText; }
     void setNoteText(const QString& text);
 
+    // The number the services window calls; the store card's call writes it too.
+    const QString& telephoneNumber() const { return m_telephoneNumber; }
+    void setTelephoneNumber(const QString& number);
+
     // Owner mode ("lbass" = "ok"): set by the owner sign-in, never reset.
     bool ownerMode() const { return m_ownerMode; }
     void setOwnerMode();
@@ -44,6 +48,7 @@ public:
     // The local log, "logfile.Text" in the working directory, and its view.
     const QStringList& logLines() const { return m_log.lines(); }
     void loadLog();
+    void clearLog();
     void appendLog(const QStringList& lines);
     void saveLog() const;
     QString logPath() const { return m_currentDir + QStringLiteral("logfile.Text"); }
@@ -53,6 +58,7 @@ Q_SIGNALS:
     void noteChanged();
     void ownerModeChanged();
     void logChanged();
+    void telephoneNumberChanged();
 
 private:
     QString m_currentDir;
@@ -61,6 +67,7 @@ private:
     QString m_customerMobile;
     QString m_noteText;
     bool m_ownerMode = false;
+    QString m_telephoneNumber;
     LineBuffer m_log;
 };
 

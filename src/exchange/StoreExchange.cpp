@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Platform.h"
 #include "SafeName.h"
+#include "Texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +103,34 @@ std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
         workBuffer.save(folder + kLastUpdateFile);
     }
     return lineCount;
+}
+
+void StoreExchange::doimportkshf(const QString& code)
+{
+    // The code is typed by the user: it must name a file in the working directory.
+    if (!code.isEmpty())
+        requirePlainName(code);
+    const QString name = code + QStringLiteral(".html");
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), name,
+                      m_state.currentDir() + name, false);
+}
+
+namespace {
+const QString kLedger = QStringLiteral("gnledger.xml");
+}
+
+void StoreExchange::openftp()
+{
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), kLedger,
+                      m_state.currentDir() + kLedger, false);
+}
+
+void StoreExchange::puttoftp()
+{
+    if (m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStore(),
+                         m_state.currentDir() + kLedger,
+                         kLedger) == StoreServer::UploadOutcome::NothingToSend)
+        m_platform.dialogs->showMessage(texts::fileNotExist);
 }
 
 } // namespace nuvo

@@ -31,6 +31,12 @@ public:
     // the last-update date.
     std::optional<qsizetype> catalogueUpdate(LineBuffer& workBuffer);
 
+    // The statement file of a code: fetched into the working directory.
+    void doimportkshf(const QString& code);
+    // The ledger file "gnledger.xml": fetched from, or sent to, the store folder.
+    void openftp();
+    void puttoftp();
+
     // The directory's lines, or nothing when the file is missing.
     std::optional<QStringList> directoryLines(LineBuffer& workBuffer) const;
 

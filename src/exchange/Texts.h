@@ -207,3 +207,43 @@ inline const QString latitudeLabel = QStringLiteral("Latitude: ");
 inline const QString longitudeLabel = QStringLiteral("Longitude: ");
 
 } // namespace nuvo::texts
+
+namespace nuvo::texts {
+
+// Services window
+inline const QString debit = QStringLiteral("مدين");
+inline const QString credit = QStringLiteral("دائن");
+inline const QString description = QStringLiteral("البيان");
+inline const QString date = QStringLiteral("التاريخ");
+inline const QString signature = QStringLiteral("رسالة السيد :");
+inline const QString ownerPassword = QStringLiteral("كلمة السر");
+inline const QString statement = QStringLiteral("كشف حساب");
+inline const QString updateMobileApp = QStringLiteral("حمل تحديث لبرنامج الموبايل");
+inline const QString sendAMessage = QStringLiteral("ارسل رسالة");
+inline const QString messageTitle = QStringLiteral("الرسالة");
+inline const QString writeTheMessage = QStringLiteral("اكتب الرسالة");
+inline const QString dialerNotSupported = QStringLiteral("PhoneDialer service not supported");
+inline const QString typeANumber = QStringLiteral("Please type in a telephone number.");
+inline const QString callRationale =
+    QStringLiteral("The app needs to be able to support your making phone calls");
+inline const QString callRefused =
+    QStringLiteral("Cannot make a phone call because the required permission has not been granted");
+inline const QString cameraRationale =
+    QStringLiteral("The app needs to access the camera to take a photo");
+inline const QString readRationale =
+    QStringLiteral("The app needs to read a photo file from your device");
+inline const QString photoRefused =
+    QStringLiteral("Cannot take a photo because the required permissions are not all granted");
+
+} // namespace nuvo::texts
+
+namespace nuvo::texts {
+inline const QString tabReports = QStringLiteral("Reports");
+inline const QString tabNuvo = QStringLiteral("Nuvo");
+inline const QString tabLogFile = QStringLiteral("Log File");
+inline const QString makerSite = QStringLiteral("nuvomart");
+inline const QString code = QStringLiteral("الرمز");
+inline const QString telephoneNumber = QStringLiteral("رقم الهاتف");
+inline const QString webTools = QStringLiteral("ادوات الويب");
+inline const QString localLog = QStringLiteral("سجل النشاط");
+} // namespace nuvo::texts

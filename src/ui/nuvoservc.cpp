@@ -1,41 +1,90 @@
 #include "nuvoservc.h"
 
+#include "AppState.h"
+#include "BuildConfig.h"
+#include "Dialogs.h"
+#include "EntryListModel.h"
+#include "Guard.h"
+#include "Platform.h"
+#include "StoreExchange.h"
 #include "Texts.h"
+#include "UrlOpener.h"
 #include "Widgets.h"
 
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace nuvo {
 
-namespace texts {
-inline const QString tabReports = QStringLiteral("Reports");
-inline const QString tabNuvo = QStringLiteral("Nuvo");
-inline const QString tabLogFile = QStringLiteral("Log File");
-inline const QString tabClose = QStringLiteral("رجوع");
-} // namespace texts
+namespace {
 
-TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, QWidget* parent)
+const int kStatementWidths[] = {5, 60, 60, 140, 80};
+
+QListView* makeMenuList(const QString& name, const QString& caption, QStandardItemModel* model,
+                        QWidget* parent)
+{
+    auto* list = new QListView(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(caption);
+    list->setModel(model);
+    list->setIconSize(QSize(80, 70));
+    list->setWordWrap(true);
+    list->setUniformItemSizes(true);
+    list->setSpacing(2);
+    QFont f = list->font();
+    f.setPointSize(14);
+    list->setFont(f);
+    return list;
+}
+
+void fillMenu(QStandardItemModel* model, const QList<MenuEntry>& entries)
+{
+    model->clear();
+    for (const MenuEntry& e : entries) {
+        auto* item = new QStandardItem(EntryListModel::placeholderIcon(), e.text);
+        item->setData(e.detail, Qt::UserRole);
+        item->setData(e.index, Qt::UserRole + 1);
+        item->setTextAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        item->setEditable(false);
+        model->appendRow(item);
+    }
+}
+
+} // namespace
+
+TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExchange& exchange,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
+    , m_exchange(exchange)
+    , m_phone(platform, state)
 {
     setObjectName(QStringLiteral("PhoneDialerForm"));
     setWindowTitle(texts::servicesCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
 
+    m_reports = new QStandardItemModel(this);
+    m_tools = new QStandardItemModel(this);
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    auto addTab = [this](const char* name, const QString& caption, const char* icon) {
-        auto* tab = new QWidget;
-        tab->setObjectName(QString::fromLatin1(name));
-        TabControl1->addTab(tab, picture(QString::fromLatin1(icon)), caption);
-        return tab;
-    };
-    addTab("TabItem1", texts::tabReports, "report");
-    addTab("TabItem2", texts::tabNuvo, "nuvo");
-    addTab("TabItem4", texts::tabLogFile, "log");
-    TabItem3 = addTab("TabItem3", texts::tabClose, "back");
+    TabControl1->addTab(buildReportsTab(), picture(QStringLiteral("report")), texts::tabReports);
+    TabControl1->addTab(buildNuvoTab(), picture(QStringLiteral("nuvo")), texts::tabNuvo);
+    TabControl1->addTab(buildLogTab(), picture(QStringLiteral("log")), texts::tabLogFile);
+    TabItem3 = new QWidget;
+    TabItem3->setObjectName(QStringLiteral("TabItem3"));
+    TabControl1->addTab(TabItem3, picture(QStringLiteral("back")), texts::tabBack);
     connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (index == TabControl1->indexOf(TabItem3))
             TabItem3Click();
@@ -45,6 +94,260 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
     placeCentred(this, QSize(378, 634));
+    FormCreate();
+}
+
+QWidget* TPhoneDialerForm::buildReportsTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem1"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSite,
+                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+    connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
+    column->addWidget(banner);
+
+    auto* codeRow = new QHBoxLayout;
+    auto* button6 = makeButton(QStringLiteral("Button6"), texts::ownerPassword, tab);
+    TMSFMXEdit3 = new QLineEdit(tab);
+    TMSFMXEdit3->setObjectName(QStringLiteral("TMSFMXEdit3"));
+    TMSFMXEdit3->setAccessibleName(texts::code);
+    TMSFMXEdit3->setEchoMode(QLineEdit::Password);
+    TMSFMXEdit3->setAlignment(Qt::AlignCenter);
+    auto* button20 = makeButton(QStringLiteral("Button20"), texts::statement, tab);
+    // "كلمة السر" to the right of the code, "كشف حساب" to its left.
+    codeRow->addWidget(button6);
+    codeRow->addWidget(TMSFMXEdit3, 1);
+    codeRow->addWidget(button20);
+    column->addLayout(codeRow);
+    connect(button6, &QPushButton::clicked, this, &TPhoneDialerForm::Button6Click);
+    connect(button20, &QPushButton::clicked, this, &TPhoneDialerForm::Button20Click);
+
+    ListView1 = makeMenuList(QStringLiteral("ListView1"), texts::reports, m_reports, tab);
+    connect(ListView1, &QListView::clicked, this, &TPhoneDialerForm::ListView1ItemClick);
+    column->addWidget(ListView1, 1);
+    TMSFMXGrid1 = new QTableWidget(tab);
+    TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
+    TMSFMXGrid1->setAccessibleName(texts::statement);
+    TMSFMXGrid1->setColumnCount(7);
+    TMSFMXGrid1->horizontalHeader()->hide();
+    TMSFMXGrid1->verticalHeader()->hide();
+    TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
+    TMSFMXGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(TMSFMXGrid1, 1);
+    return tab;
+}
+
+QWidget* TPhoneDialerForm::buildNuvoTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem2"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSite,
+                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+    connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
+    column->addWidget(banner);
+
+    auto* callRow = new QHBoxLayout;
+    auto* image6 = new PictureButton(QStringLiteral("Image6"), texts::call,
+                                     picture(QStringLiteral("phone")), QSize(40, 40), tab);
+    connect(image6, &QToolButton::clicked, this, &TPhoneDialerForm::btnMakeCallClick);
+    edtTelephoneNumber = new QLineEdit(tab);
+    edtTelephoneNumber->setObjectName(QStringLiteral("edtTelephoneNumber"));
+    edtTelephoneNumber->setAccessibleName(texts::telephoneNumber);
+    edtTelephoneNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    QFont big = edtTelephoneNumber->font();
+    big.setPointSize(18);
+    edtTelephoneNumber->setFont(big);
+    callRow->addWidget(image6);
+    callRow->addWidget(edtTelephoneNumber, 1);
+    column->addLayout(callRow);
+    connect(edtTelephoneNumber, &QLineEdit::textChanged, &m_state, &AppState::setTelephoneNumber);
+    connect(&m_state, &AppState::telephoneNumberChanged, this, [this] {
+        if (edtTelephoneNumber->text() != m_state.telephoneNumber())
+            edtTelephoneNumber->setText(m_state.telephoneNumber());
+    });
+
+    auto* button33 = makeButton(QStringLiteral("Button33"), texts::updateMobileApp, tab);
+    auto* button35 = makeButton(QStringLiteral("Button35"), texts::sendAMessage, tab);
+    connect(button33, &QPushButton::clicked, this, &TPhoneDialerForm::nuvoyoutub);
+    connect(button35, &QPushButton::clicked, this, &TPhoneDialerForm::Button35Click);
+    column->addWidget(button33);
+    column->addWidget(button35);
+
+    ListView2 = makeMenuList(QStringLiteral("ListView2"), texts::webTools, m_tools, tab);
+    connect(ListView2, &QListView::clicked, this, &TPhoneDialerForm::ListView1ItemClick);
+    column->addWidget(ListView2, 1);
+    return tab;
+}
+
+QWidget* TPhoneDialerForm::buildLogTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabItem4"));
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSite,
+                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+    connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
+    column->addWidget(banner);
+    auto* buttons = new QHBoxLayout;
+    auto* button50 = makeButton(QStringLiteral("Button50"), texts::clear, tab);
+    auto* button7 = makeButton(QStringLiteral("Button7"), texts::clear, tab);
+    // Of the two, only the right-hand one clears the log.
+    buttons->addWidget(button50);
+    buttons->addStretch();
+    buttons->addWidget(button7);
+    column->addLayout(buttons);
+    connect(button50, &QPushButton::clicked, this, &TPhoneDialerForm::Button50Click);
+
+    Memo1 = new QTextEdit(tab);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(texts::localLog);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(QFont(QStringLiteral("Arial"), 14));
+    QTextOption centred = Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
+    column->addWidget(Memo1, 1);
+    connect(&m_state, &AppState::logChanged, this,
+            [this] { Memo1->setPlainText(m_state.logLines().join(u'\n')); });
+    return tab;
+}
+
+void TPhoneDialerForm::run(const std::function<void()>& body)
+{
+    guarded(*m_platform.dialogs, body);
+}
+
+void TPhoneDialerForm::FormCreate()
+{
+    m_state.setTelephoneNumber(supportNumber());
+    edtTelephoneNumber->setText(m_state.telephoneNumber());
+    run([this] { m_state.loadLog(); });
+    ListView1->hide();
+    TMSFMXGrid1->hide();
+}
+
+void TPhoneDialerForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+void TPhoneDialerForm::FormShow()
+{
+    domatjar();
+    domatjar1();
+}
+
+void TPhoneDialerForm::domatjar()
+{
+    fillMenu(m_reports, reportsMenu(m_state.store));
+}
+
+void TPhoneDialerForm::domatjar1()
+{
+    fillMenu(m_tools, webToolsMenu(translateHost(), mapsHost(), exchangeRateHost()));
+}
+
+void TPhoneDialerForm::openurl1(const QString& address)
+{
+    m_platform.urlOpener->open(QStringLiteral("https://") + address);
+}
+
+void TPhoneDialerForm::ListView1ItemClick(const QModelIndex& index)
+{
+    if (index.isValid())
+        openurl1(index.data(Qt::UserRole).toString());
+}
+
+void TPhoneDialerForm::Image19Click()
+{
+    m_platform.urlOpener->open(makerSite());
+}
+
+void TPhoneDialerForm::nuvoyoutub()
+{
+    m_platform.urlOpener->open(makerSite() + QStringLiteral("/nuvomart.apk"));
+}
+
+void TPhoneDialerForm::Button6Click()
+{
+    if (!ownerSignIn(TMSFMXEdit3->text(), m_state.store.lusrnm))
+        return;
+    TMSFMXGrid1->hide();
+    ListView1->show();
+    m_state.setOwnerMode();
+}
+
+void TPhoneDialerForm::showStatementGrid(const StatementGrid& grid)
+{
+    TMSFMXGrid1->clearContents();
+    TMSFMXGrid1->setRowCount(int(grid.rows.size()));
+    for (int r = 0; r < grid.rows.size(); ++r) {
+        for (int c = 0; c < grid.rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(grid.rows[r][c]);
+            // Headings and dates centred; the amounts and description to the trailing edge.
+            const bool trailing = r > 0 && c <= 3;
+            item->setTextAlignment((trailing ? Qt::AlignTrailing : Qt::AlignHCenter) |
+                                   Qt::AlignVCenter);
+            TMSFMXGrid1->setItem(r, c, item);
+        }
+    }
+    for (int c = 0; c < 5; ++c)
+        TMSFMXGrid1->setColumnWidth(c, kStatementWidths[c]);
+}
+
+void TPhoneDialerForm::Button20Click()
+{
+    ListView1->hide();
+    TMSFMXGrid1->show();
+    StatementGrid grid = statementHeadings();
+    run([&] {
+        const QString code = TMSFMXEdit3->text();
+        m_exchange.doimportkshf(code);
+        const QString file = m_state.currentDir() + code + QStringLiteral(".html");
+        if (!QFileInfo::exists(file))
+            return;
+        try {
+            fillStatement(readLines(file), grid);
+        } catch (...) {
+            showStatementGrid(grid);
+            throw;
+        }
+    });
+    showStatementGrid(grid);
+}
+
+void TPhoneDialerForm::btnMakeCallClick()
+{
+    if (!m_phone.btnMakeCallClick())
+        edtTelephoneNumber->setFocus();
+}
+
+void TPhoneDialerForm::Button35Click()
+{
+    m_platform.dialogs->input(texts::messageTitle, texts::writeTheMessage, QString(),
+                              [this](bool accepted, const QString& text) {
+                                  // The page opens only on OK, with the typed text.
+                                  if (!accepted)
+                                      return;
+                                  QUrl page(whatsAppWebAddress());
+                                  page.setPath(QStringLiteral("/send"));
+                                  QUrlQuery query;
+                                  query.addQueryItem(QStringLiteral("text"), text);
+                                  page.setQuery(query);
+                                  m_platform.urlOpener->open(page.toString(QUrl::FullyEncoded));
+                              });
+}
+
+void TPhoneDialerForm::Button50Click()
+{
+    m_state.clearLog();
+    run([this] { m_state.saveLog(); });
 }
 
 void TPhoneDialerForm::TabItem3Click()

@@ -1,19 +1,24 @@
 #include "uCamera.h"
 
+#include "Camera.h"
+#include "Devices.h"
+#include "Dialogs.h"
+#include "Platform.h"
 #include "Texts.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nuvo {
 
-TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState& state, QWidget* parent)
+TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_state(state)
 {
     setObjectName(QStringLiteral("AccessCameraAppForm"));
     setWindowTitle(texts::cameraCaption);
@@ -33,8 +38,9 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState& state, 
     btnTakePhoto->setToolTip(texts::takePhoto);
     btnTakePhoto->setFixedSize(48, 48);
     btnTakePhoto->setFlat(true);
+    connect(btnTakePhoto, &QPushButton::clicked, this, &TAccessCameraAppForm::btnTakePhotoClick);
     // The button sits at the right end of the bar whatever the layout direction.
-    if (layoutDirection() == Qt::RightToLeft) {
+    if (QApplication::layoutDirection() == Qt::RightToLeft) {
         bar->addWidget(btnTakePhoto);
         bar->addWidget(label1, 1);
     } else {
@@ -46,6 +52,7 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState& state, 
     imgCameraImage->setObjectName(QStringLiteral("imgCameraImage"));
     imgCameraImage->setAccessibleName(texts::accessCamera);
     imgCameraImage->setScaledContents(true);
+    imgCameraImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     imgCameraImage->setPixmap(picture(QStringLiteral("camera-design")).pixmap(QSize(350, 519)));
 
     auto* layout = new QVBoxLayout(this);
@@ -54,6 +61,66 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState& state, 
     layout->addWidget(toolBar1);
     layout->addWidget(imgCameraImage, 1);
     placeCentred(this, QSize(350, 567));
+}
+
+QStringList TAccessCameraAppForm::permissions()
+{
+    return {QStringLiteral("android.permission.CAMERA"),
+            QStringLiteral("android.permission.READ_EXTERNAL_STORAGE"),
+            QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE")};
+}
+
+QString TAccessCameraAppForm::rationale(const QStringList& asked)
+{
+    QString message;
+    for (const QString& permission : asked) {
+        if (permission == u"android.permission.CAMERA")
+            message += texts::cameraRationale + QStringLiteral("\r\n\r\n");
+        else if (permission == u"android.permission.READ_EXTERNAL_STORAGE")
+            message += texts::readRationale;
+    }
+    return message;
+}
+
+void TAccessCameraAppForm::btnTakePhotoClick()
+{
+    m_platform.permissions->request(
+        permissions(),
+        [this](const QStringList& asked, std::function<void()> proceed) {
+            DisplayRationale(asked, std::move(proceed));
+        },
+        [this](const QStringList& asked, const QList<bool>& granted) {
+            TakePicturePermissionRequestResult(asked, granted);
+        });
+}
+
+void TAccessCameraAppForm::DisplayRationale(const QStringList& asked, std::function<void()> proceed)
+{
+    m_platform.dialogs->showMessage(rationale(asked));
+    proceed();
+}
+
+void TAccessCameraAppForm::TakePicturePermissionRequestResult(const QStringList&,
+                                                              const QList<bool>& granted)
+{
+    if (granted.size() != 3 || granted.contains(false)) {
+        m_platform.dialogs->showMessage(texts::photoRefused);
+        return;
+    }
+    m_platform.camera->takePhoto([this](const QImage& photo, const QString& error) {
+        if (photo.isNull()) {
+            // No photo (no camera, or it failed): say why; the picture stays.
+            if (!error.isEmpty())
+                m_platform.dialogs->showMessage(error);
+            return;
+        }
+        TakePhotoFromCameraAction1DidFinishTaking(photo);
+    });
+}
+
+void TAccessCameraAppForm::TakePhotoFromCameraAction1DidFinishTaking(const QImage& image)
+{
+    imgCameraImage->setPixmap(QPixmap::fromImage(image));
 }
 
 } // namespace nuvo

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -9,15 +13,27 @@ namespace nuvo {
 class AppState;
 struct Platform;
 
-// The camera window: takes a photo and shows it.
+// The camera window: asks for its permissions, takes a photo and shows it.
 class TAccessCameraAppForm : public QWidget {
     Q_OBJECT
 public:
     TAccessCameraAppForm(Platform& platform, AppState& state, QWidget* parent = nullptr);
 
+    // The three permissions asked for, by the platform's names.
+    static QStringList permissions();
+    // The rationale text for the permissions that need one.
+    static QString rationale(const QStringList& permissions);
+
+public Q_SLOTS:
+    void btnTakePhotoClick();
+
 private:
+    void DisplayRationale(const QStringList& permissions, std::function<void()> proceed);
+    void TakePicturePermissionRequestResult(const QStringList& permissions,
+                                            const QList<bool>& granted);
+    void TakePhotoFromCameraAction1DidFinishTaking(const QImage& image);
+
     Platform& m_platform;
-    AppState& m_state;
     QLabel* imgCameraImage = nullptr;
 };
 

@@ -51,6 +51,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     , m_state(state)
     , m_exchange(platform, state, server)
     , m_notes(platform, state, server)
+    , m_phone(platform, state)
 {
     setObjectName(QStringLiteral("LocationForm"));
     setWindowTitle(texts::mainCaption);
@@ -249,10 +250,14 @@ QWidget* TLocationForm::buildAboutTab()
     auto* messages = row(column);
     auto* speedButton4 = makeFlatButton(QStringLiteral("SpeedButton4"), texts::send, tab);
     auto* speedButton5 = makeFlatButton(QStringLiteral("SpeedButton5"), texts::receive, tab);
-    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab));
+    auto* speedButton3 = makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab);
+    auto* speedButton6 = makeFlatButton(QStringLiteral("SpeedButton6"), texts::whatsApp, tab);
+    messages->addWidget(speedButton3);
     messages->addWidget(speedButton4);
     messages->addWidget(speedButton5);
-    messages->addWidget(makeFlatButton(QStringLiteral("SpeedButton6"), texts::whatsApp, tab));
+    messages->addWidget(speedButton6);
+    connect(speedButton3, &QPushButton::clicked, this, &TLocationForm::Button23Click);
+    connect(speedButton6, &QPushButton::clicked, this, &TLocationForm::Button26Click);
     connect(speedButton4, &QPushButton::clicked, this, &TLocationForm::Button49Click);
     connect(speedButton5, &QPushButton::clicked, this, &TLocationForm::Button48Click);
 
@@ -265,7 +270,9 @@ QWidget* TLocationForm::buildAboutTab()
     connect(button51, &QPushButton::clicked, this, &TLocationForm::Button51Click);
     tools->addWidget(button50);
     tools->addWidget(button9);
-    tools->addWidget(makeButton(QStringLiteral("Button16"), texts::open, tab));
+    auto* button16 = makeButton(QStringLiteral("Button16"), texts::open, tab);
+    connect(button16, &QPushButton::clicked, this, &TLocationForm::opngogl);
+    tools->addWidget(button16);
     tools->addWidget(button51);
 
     // Green for the customer's own position notes, blue for the store's.
@@ -308,10 +315,25 @@ QWidget* TLocationForm::buildAboutTab()
     ProgressBar1->setMaximumHeight(8);
     column->addWidget(ProgressBar1);
 
-    // Controls outside the visible area, without handlers of their own here.
+    // The ledger file's two buttons, for the store's owner once signed in.
+    auto* ledger = new QWidget(tab);
+    ledger->setObjectName(QStringLiteral("LedgerPanel"));
+    auto* ledgerRow = new QHBoxLayout(ledger);
+    ledgerRow->setContentsMargins(0, 0, 0, 0);
+    auto* button5 = makeButton(QStringLiteral("Button5"), texts::glFromFtp, ledger);
+    auto* button10 = makeButton(QStringLiteral("Button10"), texts::putToFtp, ledger);
+    ledgerRow->addWidget(button5);
+    ledgerRow->addWidget(button10);
+    connect(button5, &QPushButton::clicked, this, &TLocationForm::openftp);
+    connect(button10, &QPushButton::clicked, this, &TLocationForm::puttoftp);
+    ledger->setVisible(m_state.ownerMode());
+    connect(&m_state, &AppState::ownerModeChanged, ledger,
+            [this, ledger] { ledger->setVisible(m_state.ownerMode()); });
+    column->addWidget(ledger);
+
+    // Controls without handlers, kept hidden.
     for (auto [name, caption] :
-         {std::pair{"Button5", texts::glFromFtp}, std::pair{"Button10", texts::putToFtp},
-          std::pair{"Button11", texts::connect}, std::pair{"Button14", texts::openLatin},
+         {std::pair{"Button11", texts::connect}, std::pair{"Button14", texts::openLatin},
           std::pair{"Button7", texts::save}})
         makeButton(QString::fromLatin1(name), caption, tab)->hide();
     makeLabel(QStringLiteral("Label12"), texts::serverName, tab)->hide();
@@ -427,10 +449,21 @@ QWidget* TLocationForm::buildShoppingTab()
     column->addWidget(TMSFMXEdit2);
 
     auto* contact = row(column);
-    contact->addWidget(makeButton(QStringLiteral("Button44"), texts::call, tab));
-    contact->addWidget(makeButton(QStringLiteral("Button47"), texts::whats, tab));
-    contact->addWidget(makeButton(QStringLiteral("Button45"), texts::message, tab));
-    contact->addWidget(makeButton(QStringLiteral("Button8"), texts::page, tab));
+    const struct {
+        const char* name;
+        QString caption;
+        void (TLocationForm::*slot)();
+    } contactButtons[] = {
+        {"Button44", texts::call, &TLocationForm::Button44Click},
+        {"Button47", texts::whats, &TLocationForm::Button47Click},
+        {"Button45", texts::message, &TLocationForm::Button45Click},
+        {"Button8", texts::page, &TLocationForm::Button8Click},
+    };
+    for (const auto& b : contactButtons) {
+        auto* button = makeButton(QString::fromLatin1(b.name), b.caption, tab);
+        connect(button, &QPushButton::clicked, this, b.slot);
+        contact->addWidget(button);
+    }
 
     auto* icons = row(column);
     icons->addStretch();
@@ -442,8 +475,13 @@ QWidget* TLocationForm::buildShoppingTab()
         auto* image = new PictureButton(QString::fromLatin1(name), caption,
                                         picture(QString::fromLatin1(icon)), QSize(28, 28), tab);
         icons->addWidget(image);
-        if (image->objectName() == u"Image16")
-            connect(image, &QToolButton::clicked, this, &TLocationForm::Button53Click);
+        const QString imageName = image->objectName();
+        void (TLocationForm::*slot)() = imageName == u"Image15"   ? &TLocationForm::Button43Click
+                                        : imageName == u"Image16" ? &TLocationForm::Button53Click
+                                        : imageName == u"Image17" ? &TLocationForm::Button57Click
+                                        : imageName == u"Image18" ? &TLocationForm::Button46Click
+                                                                  : &TLocationForm::Button56Click;
+        connect(image, &QToolButton::clicked, this, slot);
     }
     icons->addStretch();
 

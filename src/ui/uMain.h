@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoteExchange.h"
+#include "PhoneContact.h"
 #include "Profile.h"
 #include "StoreExchange.h"
 #include "TextFile.h"
@@ -97,6 +98,21 @@ public Q_SLOTS:
     void Button53Click();
     void CheckBox1Click();
     void Timer1Timer();
+    // Contact shortcuts and web pages
+    void Button44Click();
+    void Button47Click();
+    void Button45Click();
+    void Button8Click();
+    void Button43Click();
+    void Button57Click();
+    void Button46Click();
+    void Button56Click();
+    void Button23Click();
+    void Button26Click();
+    void opngogl();
+    // Ledger file
+    void openftp();
+    void puttoftp();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,6 +139,7 @@ private:
     void showFetchedPosition(NoteKind kind);
     void sendPosition(NoteKind kind, const QString& namePart);
     void openMap(const QString& positionLine);
+    void signNoteArea();
 
     QWidget* buildCompaniesTab();
     QWidget* buildAboutTab();
@@ -133,6 +150,9 @@ private:
     AppState& m_state;
     StoreExchange m_exchange;
     NoteExchange m_notes;
+    PhoneContact m_phone;
+    // The message signature last composed.
+    QString str2;
     Navigation m_navigation;
     int m_grop = 0;
     QString str11;

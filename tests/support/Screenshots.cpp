@@ -12,6 +12,7 @@
 #include "LibZipReader.h"
 #include "Platform.h"
 #include "RecordingDialogs.h"
+#include "StoreExchange.h"
 #include "StoreServer.h"
 #include "nuvoservc.h"
 #include "uCamera.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv)
 
     nuvo::TLocationForm locationForm(platform, state, server);
     nuvo::TEndrMW endrMW(platform, state, server);
-    nuvo::TPhoneDialerForm phoneDialerForm(platform, state);
+    nuvo::StoreExchange exchange(platform, state, server);
+    nuvo::TPhoneDialerForm phoneDialerForm(platform, state, exchange);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
 
     bool ok = saveTabs(locationForm, folder, QStringLiteral("main"), [&](QTabWidget* tabs, int i) {
