@@ -62,8 +62,9 @@ QStringList branches(const DemoStore& store)
 
 KeyedRecord directoryRecord(const DemoStore& s, int index)
 {
-    // Owner code "nv" + number, second code "pw" + index, at their fixed positions.
-    const QString ownerCodes = QString(21, u'0') + "nv" + "000" + "pw1" + "00" + s.number + "-" +
+    // Owner code "nv" + number (such as "nv701"), second code "pw1" + index, at their
+    // fixed positions.
+    const QString ownerCodes = QString(21, u'0') + "nv" + "00" + "pw1" + "00" + s.number + "-" +
                                QString::number(index) + ".x";
     return {{"1_1", s.number},
             {"1_2", s.name},
@@ -133,6 +134,12 @@ bool writeDemoTree(const ServerTree& tree)
                                                          QSize(360, 480)));
         ok &= tree.writeBranches(folder, s.number, branches(s));
         ok &= tree.writeStatus(folder, today);
+        // A customer's statement, code "1234".
+        ok &= tree.writeFile(folder + "/1234.html",
+                             QStringLiteral("1500=0=فاتورة مبيع رقم 17=2026-11-02=\r\n"
+                                            "0=500=دفعة نقدية=2026-11-10=\r\n"
+                                            "320=0=فاتورة مبيع رقم 23=2026-11-21=")
+                                 .toUtf8());
     }
     ok &= tree.writeDirectory(directory);
     return ok;

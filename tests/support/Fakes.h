@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Camera.h"
 #include "Clock.h"
 #include "Devices.h"
 #include "UrlOpener.h"
 
 #include <QStringList>
+
+#include <deque>
+#include <functional>
 
 namespace nuvo::test {
 
@@ -45,6 +49,54 @@ public:
 private:
     bool m_active = false;
     std::function<void(const Position&)> m_handler;
+};
+
+// A dialer that records the numbers called.
+class RecordingDialer final : public PhoneDialer {
+public:
+    bool isSupported() const override { return true; }
+    void call(const QString& number) override { called.append(number); }
+    QStringList called;
+};
+
+// Permission requests held until the test answers them, as a phone's permission
+// service answers after the asking handler has returned.
+class PendingPermissions final : public Permissions {
+public:
+    void request(const QStringList& permissions, Rationale rationale, Result result) override
+    {
+        asked.append(permissions);
+        m_pending.push_back({permissions, std::move(rationale), std::move(result)});
+    }
+    // Runs the rationale step for the given permissions, then answers.
+    void answer(const QList<bool>& granted, const QStringList& needRationale = {})
+    {
+        Pending p = std::move(m_pending.front());
+        m_pending.pop_front();
+        if (!needRationale.isEmpty())
+            p.rationale(needRationale, [] {});
+        p.result(p.permissions, granted);
+    }
+    bool hasPending() const { return !m_pending.empty(); }
+    QList<QStringList> asked;
+
+private:
+    struct Pending {
+        QStringList permissions;
+        Rationale rationale;
+        Result result;
+    };
+    std::deque<Pending> m_pending;
+};
+
+// A camera that hands over a picture drawn by the test.
+class PictureCamera final : public Camera {
+public:
+    void takePhoto(std::function<void(const QImage&, const QString&)> done) override
+    {
+        done(next, next.isNull() ? QStringLiteral("no camera") : QString());
+    }
+    QImage next;
 };
 
 } // namespace nuvo::test

@@ -1,0 +1,362 @@
+#include "MainWindowFixture.h"
+
+#include "EndrM.h"
+#include "ServerTree.h"
+#include "StoreExchange.h"
+#include "Texts.h"
+#include "nuvoservc.h"
+#include "uCamera.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace nuvo::test {
+namespace {
+
+// The main window with store "nour" picked (owner code "nvOWNER", domain
+// "shop.example", no parent folder), the services window and the shopping window.
+class ServicesWindow : public MainWindowFixture {
+protected:
+    ServicesWindow()
+        : tree(server.publicHtml())
+    {
+        platform.account = server.account();
+        platform.dialer = &dialer;
+        platform.permissions = &permissions;
+        platform.camera = &camera;
+        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
+        store.append({{"1_8", " 0933111222 "},
+                      {"2_6", QString(21, u'0') + "nv00pw100" + "OWNER-x.y"},
+                      {"2_8", "shop.example"}});
+        KeyedRecord second = ServerTree::store("702", "متجر الامل", "16406", "amal");
+        second.append({{"2_8", "amal.example"}});
+        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store, second}));
+        QDir().mkpath(storeFolder());
+    }
+
+    void startWithStore()
+    {
+        writeFile(kProfileFile, "Ali\r\n0999");
+        start();
+        exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
+        services = std::make_unique<TPhoneDialerForm>(platform, *state, *exchange);
+        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        clickButton("Button29");
+        pickEntry("المتاجر");
+        pickEntry("متجر النور");
+        dialogs.clear();
+    }
+    template <typename T> T* serviceChild(const char* name) const
+    {
+        T* w = services->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void clickService(const char* name)
+    {
+        QTest::mouseClick(serviceChild<QAbstractButton>(name), Qt::LeftButton);
+    }
+    QStringList reportAddresses()
+    {
+        auto* list = serviceChild<QListView>("ListView1");
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            urlOpener.opened.clear();
+            services->ListView1ItemClick(list->model()->index(r, 0));
+            out << urlOpener.opened.value(0);
+        }
+        return out;
+    }
+    QList<QStringList> statementRows()
+    {
+        auto* grid = serviceChild<QTableWidget>("TMSFMXGrid1");
+        QList<QStringList> rows;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < 5; ++c)
+                row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            rows << row;
+        }
+        return rows;
+    }
+    QString storeFolder() const { return server.publicHtml() + "/nour/"; }
+
+    FtpServer server;
+    ServerTree tree;
+    RecordingDialer dialer;
+    PendingPermissions permissions;
+    PictureCamera camera;
+    std::unique_ptr<StoreExchange> exchange;
+    std::unique_ptr<TPhoneDialerForm> services;
+    std::unique_ptr<TEndrMW> shop;
+};
+
+TEST_F(ServicesWindow, ReportAddressesFollowTheCurrentStoreWithoutDoubling)
+{
+    startWithStore();
+    services->show();
+    QStringList addresses = reportAddresses();
+    ASSERT_EQ(addresses.size(), 18);
+    EXPECT_EQ(addresses[0], "https://shop.example//nour/netexp1.html");
+    EXPECT_EQ(serviceChild<QListView>("ListView2")->model()->rowCount(), 3);
+
+    services->hide();
+    services->show();
+    services->hide();
+    pickEntry("متجر الامل");
+    services->show();
+    addresses = reportAddresses();
+    ASSERT_EQ(addresses.size(), 18);
+    EXPECT_EQ(addresses[17], "https://amal.example//amal/anpjard.1.pdf");
+    EXPECT_EQ(serviceChild<QListView>("ListView2")->model()->rowCount(), 3);
+}
+
+TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
+{
+    startWithStore();
+    services->show();
+    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    for (const QString wrong : {"", "nvowner", "nv OWNER", "x"}) {
+        code->setText(wrong);
+        clickService("Button6");
+        EXPECT_FALSE(state->ownerMode()) << wrong.toStdString();
+        EXPECT_FALSE(serviceChild<QListView>("ListView1")->isVisible());
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    code->setText("  nvOWNER ");
+    clickService("Button6");
+    EXPECT_TRUE(state->ownerMode());
+    EXPECT_TRUE(serviceChild<QListView>("ListView1")->isVisible());
+    services->TabItem3Click();
+    EXPECT_FALSE(services->isVisible());
+    EXPECT_TRUE(state->ownerMode()) << "lbass stays \"ok\" after the window closed";
+    auto* ownerPanel = shop->findChild<QWidget*>("Panel3");
+    ASSERT_NE(ownerPanel, nullptr);
+    EXPECT_FALSE(ownerPanel->isHidden());
+    EXPECT_FALSE(child<QWidget>("LedgerPanel")->isHidden()) << "the ledger buttons for the owner";
+}
+
+TEST_F(ServicesWindow, StatementFromTheServer)
+{
+    ASSERT_TRUE(tree.writeFile("nour/1234.html", QStringLiteral("120=0=فاتورة رقم 5=2026-01-02=\r\n"
+                                                                "1=2=three fields only=\r\n"
+                                                                " =50=دفعة=2026-01-03=\r\n"
+                                                                "\r\n"
+                                                                "7=0=اخر=2026-01-05=")
+                                                     .toUtf8()));
+    ASSERT_TRUE(tree.writeFile("nour/empty.html", ""));
+    startWithStore();
+    services->show();
+    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    code->setText("1234");
+    clickService("Button20");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    const QList<QStringList> rows = statementRows();
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[0], QStringList({"", "مدين", "دائن", "البيان", "التاريخ"}));
+    EXPECT_EQ(rows[1], QStringList({"", "120", "0", "فاتورة رقم 5", "2026-01-02"}));
+    EXPECT_EQ(rows[2], QStringList(5)) << "the blank debit's row";
+    EXPECT_EQ(rows[3], QStringList({"", "7", "0", "اخر", "2026-01-05"}));
+    EXPECT_FALSE(serviceChild<QListView>("ListView1")->isVisible());
+
+    code->setText("empty");
+    clickService("Button20");
+    EXPECT_TRUE(statementRows().isEmpty()) << "an empty file: no rows at all";
+
+    code->setText("wrong");
+    clickService("Button20");
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_TRUE(statementRows().isEmpty());
+
+    // With the server down, the copy fetched earlier is shown again.
+    server.stop();
+    dialogs.clear();
+    code->setText("1234");
+    clickService("Button20");
+    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_EQ(statementRows().size(), 6);
+
+    // A code that is not a plain name is refused before anything is deleted or fetched.
+    dialogs.clear();
+    writeFile("keep.html", "1=1=a=b=");
+    code->setText("../" + QDir(dir.path()).dirName() + "/keep");
+    clickService("Button20");
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(QFile::exists(filePath("keep.html")));
+}
+
+TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneLeavesAnEmptyLocalFile)
+{
+    startWithStore();
+    ASSERT_TRUE(tree.writeFile("nour/gnledger.xml", "<old remote ledger, longer than the new/>"));
+    writeFile("gnledger.xml", "<ledger>new</ledger>");
+    state->setOwnerMode();
+    clickButton("Button10");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(readFileBytes(storeFolder() + "gnledger.xml"), "<ledger>new</ledger>");
+
+    writeFile("gnledger.xml", "<local copy/>");
+    clickButton("Button5");
+    EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), "<ledger>new</ledger>");
+
+    QFile::remove(storeFolder() + "gnledger.xml");
+    clickButton("Button5");
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), QByteArray());
+}
+
+TEST_F(ServicesWindow, CallsThroughTheDialerAfterThePermission)
+{
+    startWithStore();
+    services->show();
+    auto* number = serviceChild<QLineEdit>("edtTelephoneNumber");
+    EXPECT_EQ(number->text(), "0933000000") << "the built-in support number";
+
+    // The store card's call trims the store's number into the field first.
+    clickButton("Button44");
+    EXPECT_EQ(number->text(), "0933111222");
+    ASSERT_TRUE(permissions.hasPending());
+    number->setText("0944555666");
+    permissions.answer({true}, {QString()});
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::callRationale});
+    EXPECT_EQ(dialer.called, QStringList{"0944555666"}) << "the number in the field when granted";
+
+    dialogs.clear();
+    QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
+    permissions.answer({false});
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::callRefused}) << "refused once";
+    EXPECT_EQ(dialer.called.size(), 1);
+
+    dialogs.clear();
+    number->setText("");
+    QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::typeANumber});
+    EXPECT_FALSE(permissions.hasPending());
+}
+
+TEST_F(ServicesWindow, WithoutADialerBothCallPathsSaySo)
+{
+    platform.dialer = nullptr;
+    startWithStore();
+    services->show();
+    clickButton("Button44");
+    QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(), QStringList({"PhoneDialer service not supported",
+                                               "PhoneDialer service not supported"}));
+    EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->text(), "0933000000");
+}
+
+TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
+{
+    startWithStore();
+    dialogs.queueInput(false, "ignored");
+    clickService("Button35");
+    EXPECT_TRUE(urlOpener.opened.isEmpty());
+    dialogs.queueInput(true, "مرحبا & hi");
+    clickService("Button35");
+    ASSERT_EQ(urlOpener.opened.size(), 1);
+    EXPECT_TRUE(urlOpener.opened[0].startsWith("https://web.whatsapp.com/send?text="));
+    EXPECT_EQ(QUrlQuery(QUrl(urlOpener.opened[0])).queryItemValue("text", QUrl::FullyDecoded),
+              "مرحبا & hi");
+}
+
+TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
+{
+    startWithStore();
+    child<QTextEdit>("Memo1")->setPlainText("");
+    clickButton("Button47");
+    clickButton("Button47");
+    EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "\nرسالة السيد :Ali\n\nرسالة السيد :Ali");
+    clickButton("Button8");
+    EXPECT_EQ(urlOpener.opened.last(), "https://shop.example//nour/products.html");
+    writeFile("prlist.html", "stale");
+    writeFile("prlist.js", "stale");
+    QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(filePath("prlist.html")));
+    EXPECT_FALSE(QFile::exists(filePath("prlist.js")));
+    EXPECT_EQ(urlOpener.opened.last(), "") << "an empty price list address is handed on as it is";
+
+    clickButton("SpeedButton3");
+    EXPECT_EQ(state->companyLogin.cmpmobl, "0933000000");
+}
+
+TEST_F(ServicesWindow, LogViewAndItsClearButton)
+{
+    writeFile("logfile.Text", "2026_01_01 10:00:00\r\n \r\nold entry");
+    startWithStore();
+    auto* view = serviceChild<QTextEdit>("Memo1");
+    EXPECT_EQ(view->toPlainText(), "2026_01_01 10:00:00\n \nold entry");
+    clickService("Button7");
+    EXPECT_FALSE(view->toPlainText().isEmpty()) << "the left-hand button does nothing";
+    clickService("Button50");
+    EXPECT_TRUE(view->toPlainText().isEmpty());
+    EXPECT_EQ(readFileBytes(filePath("logfile.Text")), QByteArray());
+}
+
+class CameraWindow : public MainWindowFixture {
+protected:
+    CameraWindow()
+    {
+        platform.permissions = &permissions;
+        platform.camera = &camera;
+        state = std::make_unique<AppState>(dir.path());
+        window = std::make_unique<TAccessCameraAppForm>(platform, *state);
+    }
+    QLabel* picture() const { return window->findChild<QLabel*>("imgCameraImage"); }
+    PendingPermissions permissions;
+    PictureCamera camera;
+    std::unique_ptr<TAccessCameraAppForm> window;
+};
+
+TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
+{
+    EXPECT_EQ(TAccessCameraAppForm::rationale(
+                  {"android.permission.CAMERA", "android.permission.READ_EXTERNAL_STORAGE"}),
+              "The app needs to access the camera to take a photo\r\n\r\n"
+              "The app needs to read a photo file from your device");
+    EXPECT_EQ(TAccessCameraAppForm::rationale({"android.permission.WRITE_EXTERNAL_STORAGE"}), "");
+
+    window->show();
+    QTest::mouseClick(window->findChild<QPushButton*>("btnTakePhoto"), Qt::LeftButton);
+    ASSERT_EQ(permissions.asked.size(), 1);
+    EXPECT_EQ(permissions.asked[0], TAccessCameraAppForm::permissions());
+    const qint64 design = picture()->pixmap().cacheKey();
+    permissions.answer({true, true, false});
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList{"Cannot take a photo because the required permissions are not all granted"});
+    EXPECT_EQ(picture()->pixmap().cacheKey(), design);
+
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    camera.next = photo;
+    window->btnTakePhotoClick();
+    permissions.answer({true, true, true}, {"android.permission.WRITE_EXTERNAL_STORAGE"});
+    EXPECT_EQ(dialogs.messages().last(), "") << "the write permission's rationale is empty";
+    EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+    window->hide();
+    window->show();
+    EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+
+    // Without a camera: a clear message, and the picture stays.
+    camera.next = QImage();
+    dialogs.clear();
+    window->btnTakePhotoClick();
+    permissions.answer({true, true, true});
+    EXPECT_EQ(dialogs.messages(), QStringList{"no camera"});
+    EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+}
+
+} // namespace
+} // namespace nuvo::test
