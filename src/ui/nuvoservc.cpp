@@ -28,7 +28,8 @@ namespace nuvo {
 
 namespace {
 
-const int kStatementWidths[] = {5, 60, 60, 140, 80};
+// Columns 5 and 6 stay empty; they take no room.
+const int kStatementWidths[] = {5, 60, 60, 140, 80, 2, 2};
 
 QListView* makeMenuList(const QString& name, const QString& caption, QStandardItemModel* model,
                         QWidget* parent)
@@ -297,7 +298,7 @@ void TPhoneDialerForm::showStatementGrid(const StatementGrid& grid)
             TMSFMXGrid1->setItem(r, c, item);
         }
     }
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 7; ++c)
         TMSFMXGrid1->setColumnWidth(c, kStatementWidths[c]);
 }
 

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -139,6 +140,17 @@ int main(int argc, char** argv)
                    QStringLiteral("walk-%1-%2").arg(5 + i).arg(shopTabs->widget(i)->objectName()));
     }
     endrMW.hide();
+
+    // The owner signs in and looks at a customer's statement.
+    phoneDialerForm.show();
+    auto* code = phoneDialerForm.findChild<QLineEdit*>(QStringLiteral("TMSFMXEdit3"));
+    code->setText(QStringLiteral("nv701"));
+    phoneDialerForm.Button6Click();
+    ok &= save(phoneDialerForm, folder, QStringLiteral("walk-8-reports"));
+    code->setText(QStringLiteral("1234"));
+    phoneDialerForm.Button20Click();
+    ok &= save(phoneDialerForm, folder, QStringLiteral("walk-9-statement"));
+    phoneDialerForm.hide();
     for (const auto& shown : dialogs.shown())
         QTextStream(stdout) << "dialog: " << shown.text << '\n';
     const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };
