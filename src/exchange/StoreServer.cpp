@@ -11,6 +11,26 @@
 
 namespace nuvo {
 
+namespace {
+
+// An upload that failed, by the step that failed.
+StoreServer::UploadOutcome uploadFailure(TransferOutcome failure)
+{
+    switch (failure) {
+    case TransferOutcome::NotConnected:
+        return StoreServer::UploadOutcome::NotConnected;
+    case TransferOutcome::DirectoryMissing:
+        return StoreServer::UploadOutcome::DirectoryMissing;
+    case TransferOutcome::FileMissing:
+    case TransferOutcome::Done:
+    case TransferOutcome::NotListed:
+        break;
+    }
+    return StoreServer::UploadOutcome::FileMissing;
+}
+
+} // namespace
+
 QString joinRemote(const QString& folder, const QString& name)
 {
     QString joined = folder;
@@ -186,23 +206,8 @@ StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kin
     }
     finish(client);
     show(failure);
-    switch (failure) {
-    case TransferOutcome::NotConnected:
-        return UploadOutcome::NotConnected;
-    case TransferOutcome::DirectoryMissing:
-        return UploadOutcome::DirectoryMissing;
-    case TransferOutcome::FileMissing:
-        return UploadOutcome::FileMissing;
-    case TransferOutcome::Done:
-    case TransferOutcome::NotListed:
-        break;
-    }
-    return outcome;
+    return failure == TransferOutcome::Done ? outcome : uploadFailure(failure);
 }
-
-} // namespace nuvo
-
-namespace nuvo {
 
 StoreServer::UploadOutcome StoreServer::replace(FtpClient& client, FolderKind kind,
                                                 const RemoteStore& store, const QString& localPath,
@@ -222,18 +227,7 @@ StoreServer::UploadOutcome StoreServer::replace(FtpClient& client, FolderKind ki
     }
     finish(client);
     show(failure);
-    switch (failure) {
-    case TransferOutcome::NotConnected:
-        return UploadOutcome::NotConnected;
-    case TransferOutcome::DirectoryMissing:
-        return UploadOutcome::DirectoryMissing;
-    case TransferOutcome::FileMissing:
-        return UploadOutcome::FileMissing;
-    case TransferOutcome::Done:
-    case TransferOutcome::NotListed:
-        break;
-    }
-    return outcome;
+    return failure == TransferOutcome::Done ? outcome : uploadFailure(failure);
 }
 
 TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,

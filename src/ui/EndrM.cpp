@@ -45,10 +45,7 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidg
     , m_state(state)
     , m_server(server)
 {
-    setObjectName(QStringLiteral("EndrMW"));
-    setWindowTitle(texts::shoppingCaption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::CustomizeWindowHint);
+    setUpWindow(this, QStringLiteral("EndrMW"), texts::shoppingCaption);
 
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -314,15 +311,7 @@ bool TEndrMW::openForCurrentStore(bool slides)
 
 bool TEndrMW::FormShow()
 {
-    // Every show flips the solid white fill, as the main window's does.
-    m_backgroundFilled = !m_backgroundFilled;
-    setAutoFillBackground(m_backgroundFilled);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, m_backgroundFilled
-                                       ? QColor(Qt::white)
-                                       : QApplication::palette().color(QPalette::Window));
-    setPalette(pal);
-
+    toggleWhiteFill(this, m_backgroundFilled);
     m_cart.clear();
     m_tapped = false;
     TabItem3->setStamp(dateTimeStamp(m_platform.clock->now()));

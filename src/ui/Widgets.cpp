@@ -144,6 +144,24 @@ EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName
     return edit;
 }
 
+void setUpWindow(QWidget* window, const QString& objectName, const QString& caption)
+{
+    window->setObjectName(objectName);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint);
+}
+
+void toggleWhiteFill(QWidget* window, bool& filled)
+{
+    filled = !filled;
+    window->setAutoFillBackground(filled);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window,
+                 filled ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
+    window->setPalette(pal);
+}
+
 void placeCentred(QWidget* window, QSize clientSize)
 {
     window->resize(clientSize);

@@ -60,6 +60,11 @@ QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* paren
                   int pointSize = 0);
 EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName, QWidget* parent);
 
+// A top-level window of the program: its name, caption and a close box only.
+void setUpWindow(QWidget* window, const QString& objectName, const QString& caption);
+// Each show flips the window's solid white fill: the first paints white, the next removes it.
+void toggleWhiteFill(QWidget* window, bool& filled);
+
 // Sizes a top-level window's client area and centres it on its screen.
 void placeCentred(QWidget* window, QSize clientSize);
 

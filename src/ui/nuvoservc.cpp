@@ -71,10 +71,7 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
     , m_exchange(exchange)
     , m_phone(platform, state)
 {
-    setObjectName(QStringLiteral("PhoneDialerForm"));
-    setWindowTitle(texts::servicesCaption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::CustomizeWindowHint);
+    setUpWindow(this, QStringLiteral("PhoneDialerForm"), texts::servicesCaption);
 
     m_reports = new QStandardItemModel(this);
     m_tools = new QStandardItemModel(this);

@@ -20,10 +20,7 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidge
     : QWidget(parent)
     , m_platform(platform)
 {
-    setObjectName(QStringLiteral("AccessCameraAppForm"));
-    setWindowTitle(texts::cameraCaption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::CustomizeWindowHint);
+    setUpWindow(this, QStringLiteral("AccessCameraAppForm"), texts::cameraCaption);
 
     auto* toolBar1 = new QWidget(this);
     toolBar1->setObjectName(QStringLiteral("ToolBar1"));

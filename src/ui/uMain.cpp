@@ -53,10 +53,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     , m_notes(platform, state, server)
     , m_phone(platform, state)
 {
-    setObjectName(QStringLiteral("LocationForm"));
-    setWindowTitle(texts::mainCaption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::CustomizeWindowHint);
+    setUpWindow(this, QStringLiteral("LocationForm"), texts::mainCaption);
 
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -526,14 +523,7 @@ void TLocationForm::doserver()
 
 void TLocationForm::showEvent(QShowEvent* event)
 {
-    // Every show flips the solid white fill: the first paints white, the next removes it.
-    m_backgroundFilled = !m_backgroundFilled;
-    setAutoFillBackground(m_backgroundFilled);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, m_backgroundFilled
-                                       ? QColor(Qt::white)
-                                       : QApplication::palette().color(QPalette::Window));
-    setPalette(pal);
+    toggleWhiteFill(this, m_backgroundFilled);
     QWidget::showEvent(event);
 }
 
