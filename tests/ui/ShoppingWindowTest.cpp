@@ -74,8 +74,8 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         click(form.get(), "Button29");
-        pickInDirectory("المتاجر");
-        pickInDirectory("متجر النور");
+        pickEntry("المتاجر");
+        pickEntry("متجر النور");
         click(form.get(), "Button12");
         click(form.get(), "Button17");
         ASSERT_TRUE(shop->isVisible());
@@ -87,19 +87,6 @@ protected:
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void pickInDirectory(const QString& text)
-    {
-        auto* list = child<QListView>("ListView1");
-        for (int r = 0; r < list->model()->rowCount(); ++r) {
-            const QModelIndex index = list->model()->index(r, 0);
-            if (index.data().toString() == text) {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                  list->visualRect(index).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << text.toStdString() << " is not listed";
     }
 
     template <typename T> T* shopChild(const char* name) const
@@ -228,8 +215,8 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
     form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
     form->show();
     click(form.get(), "Button29");
-    pickInDirectory("المتاجر");
-    pickInDirectory("متجر النور");
+    pickEntry("المتاجر");
+    pickEntry("متجر النور");
     click(form.get(), "Button17");
     EXPECT_EQ(dialogs.messages(), QStringList{"الرجاء تحديث المنتجات"});
     EXPECT_FALSE(shop->isVisible());

@@ -41,16 +41,7 @@ protected:
             out << list()->model()->index(r, 0).data().toString();
         return out;
     }
-    void pick(const QString& text)
-    {
-        const QStringList all = listTexts();
-        const int row = int(all.indexOf(text));
-        ASSERT_GE(row, 0) << text.toStdString() << " is not in the list";
-        const QModelIndex index = list()->model()->index(row, 0);
-        list()->scrollTo(index);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualRect(index).center());
-    }
+    void pick(const QString& text) { pickEntry(text); }
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     QString currentTab() const
     {
