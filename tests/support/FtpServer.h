@@ -18,7 +18,7 @@ public:
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
 
-    bool isRunning() const { return m_port != 0; }
+    bool isRunning() const { return m_port != 0 && m_process.state() == QProcess::Running; }
     FtpAccount account() const;
     // The account's home folder and its "public_html" on disk.
     QString home() const { return m_home; }
