@@ -12,6 +12,9 @@ namespace nuvo {
 namespace {
 
 constexpr const char* kArabicCodePage = "windows-1256";
+// The byte-order mark is taken off here; a U+FEFF after it is text and stays.
+constexpr auto kFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString decodeWith(QStringDecoder decoder, QByteArrayView bytes)
 {
@@ -23,27 +26,23 @@ QString decodeWith(QStringDecoder decoder, QByteArrayView bytes)
 DecodedText decodeText(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {
-            decodeWith(QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless),
-                       QByteArrayView(bytes).sliced(3)),
-            TextEncoding::Utf8Bom};
+        return {decodeWith(QStringDecoder(QStringConverter::Utf8, kFlags),
+                           QByteArrayView(bytes).sliced(3)),
+                TextEncoding::Utf8Bom};
     if (bytes.startsWith("\xFF\xFE"))
-        return {
-            decodeWith(QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless),
-                       QByteArrayView(bytes).sliced(2)),
-            TextEncoding::Utf16LE};
+        return {decodeWith(QStringDecoder(QStringConverter::Utf16LE, kFlags),
+                           QByteArrayView(bytes).sliced(2)),
+                TextEncoding::Utf16LE};
     if (bytes.startsWith("\xFE\xFF"))
-        return {
-            decodeWith(QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless),
-                       QByteArrayView(bytes).sliced(2)),
-            TextEncoding::Utf16BE};
+        return {decodeWith(QStringDecoder(QStringConverter::Utf16BE, kFlags),
+                           QByteArrayView(bytes).sliced(2)),
+                TextEncoding::Utf16BE};
 
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8, kFlags);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return {text, TextEncoding::Utf8};
-    return {decodeWith(QStringDecoder(kArabicCodePage, QStringConverter::Flag::Stateless), bytes),
-            TextEncoding::Windows1256};
+    return {decodeWith(QStringDecoder(kArabicCodePage, kFlags), bytes), TextEncoding::Windows1256};
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding)

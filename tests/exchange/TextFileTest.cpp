@@ -69,6 +69,17 @@ TEST(TextFileRead, BytesGiveLinesAndEncoding)
          {salam, salam},
          TextEncoding::Windows1256},
         {"blanks kept", "  a \r\n\tb", {"  a ", "\tb"}, TextEncoding::Utf8},
+        // A second mark after the first is text, not another mark (found by fuzzing).
+        {"mark as text after the mark",
+         QByteArray("\xFF\xFE\xFF\xFE"
+                    "a\0",
+                    6),
+         {QString(QChar(0xFEFF)) + "a"},
+         TextEncoding::Utf16LE},
+        {"utf-8 mark as text after the mark",
+         "\xEF\xBB\xBF\xEF\xBB\xBFx",
+         {QString(QChar(0xFEFF)) + "x"},
+         TextEncoding::Utf8Bom},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.name);
