@@ -7,7 +7,8 @@ namespace nuvo {
 
 bool isPlainName(const QString& name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    // 255 bytes is the longest name the file systems we run on take.
+    if (name.isEmpty() || name == u"." || name == u".." || name.toUtf8().size() > 255)
         return false;
     for (QChar c : name) {
         if (c == u'/' || c == u'\\' || c.isNull())

@@ -2,6 +2,7 @@
 #include "FileError.h"
 #include "KeyedLine.h"
 #include "QtPrinters.h"
+#include "SafeName.h"
 #include "ServerTree.h"
 #include "StoreCard.h"
 #include "StoreDirectory.h"
@@ -12,6 +13,19 @@
 
 namespace nuvo::test {
 namespace {
+
+TEST(PlainNames, HostileNamesAreRefused)
+{
+    for (const QString& name :
+         {QString(".."), QString("../x"), QString("a/b"), QString("a\\b"), QString(), QString("."),
+          QString("a") + QChar(0) + "b", QString(256, u'x'), QString(128, u'م')})
+        EXPECT_FALSE(isPlainName(name)) << name.toStdString();
+    for (const QString& name :
+         {QString("nour"), QString("0999.htms"), QString("...dddd"), QString(".dddd"),
+          QString("متجر النور"), QString("09-14:05.uml"), QString(255, u'x')})
+        EXPECT_TRUE(isPlainName(name)) << name.toStdString();
+    EXPECT_THROW(requirePlainName("a/b"), FileError);
+}
 
 TEST(KeyedLineReading, KeyAtTwoToFourValueFromSeven)
 {
