@@ -26,7 +26,7 @@ void applyAppearance(QApplication& app)
     palette.setColor(QPalette::Window, QColor(0xf4, 0xf6, 0xf8));
     palette.setColor(QPalette::Highlight, QColor(0x1f, 0x6f, 0xb2));
     QApplication::setPalette(palette);
-    app.setStyleSheet(QStringLiteral("QPushButton { min-height: 26px; }"));
+    app.setStyleSheet(QStringLiteral("QPushButton { min-height: 26px; text-align: center; }"));
 }
 
 } // namespace nuvo
