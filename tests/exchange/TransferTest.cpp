@@ -329,6 +329,18 @@ TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
     EXPECT_FALSE(small.extractAll(archive, target));
     EXPECT_EQ(get(target + "/12.jsn"), "old");
 
+    // A member whose headers claim 4 GiB is not written, and nothing of it is left.
+    ASSERT_TRUE(writeZip(dir.filePath("huge.zip"), {{"huge.bin", QByteArray(64, 'h')}}));
+    QByteArray huge = get(dir.filePath("huge.zip"));
+    const QByteArray claim("\xF0\xFF\xFF\xFF", 4);
+    huge.replace(22, 4, claim); // local header: uncompressed size
+    const qsizetype central = huge.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    huge.replace(central + 24, 4, claim); // central directory: uncompressed size
+    put(dir.filePath("huge.zip"), huge);
+    EXPECT_FALSE(reader.extractAll(dir.filePath("huge.zip"), target));
+    EXPECT_TRUE(QDir(target).entryList({"huge*"}, QDir::Files | QDir::Hidden).isEmpty());
+
     put(dir.filePath("corrupt.zip"), "PK\x03\x04 not really");
     EXPECT_FALSE(reader.extractAll(dir.filePath("corrupt.zip"), target));
     EXPECT_FALSE(reader.extractAll(dir.filePath("absent.zip"), target));
