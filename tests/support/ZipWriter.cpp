@@ -15,11 +15,13 @@ bool writeZip(const QString& path, const QList<ZipMember>& members)
     if (!archive)
         return false;
     for (const ZipMember& member : members) {
-        // libzip reads the buffer at zip_close, so it gets a copy it frees itself.
-        void* copy = malloc(size_t(qMax<qsizetype>(1, member.data.size())));
-        memcpy(copy, member.data.constData(), size_t(member.data.size()));
-        zip_source_t* source =
-            zip_source_buffer(archive, copy, zip_uint64_t(member.data.size()), 1);
+        // libzip reads the buffer at zip_close, so it gets a copy it frees itself;
+        // an empty member needs none.
+        const size_t length = size_t(member.data.size());
+        void* copy = length ? malloc(length) : nullptr;
+        if (copy)
+            memcpy(copy, member.data.constData(), length);
+        zip_source_t* source = zip_source_buffer(archive, copy, length, copy ? 1 : 0);
         const QByteArray name = member.name.toUtf8();
         const zip_int64_t index = source ? zip_file_add(archive, name.constData(), source,
                                                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
