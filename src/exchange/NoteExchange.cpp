@@ -23,11 +23,6 @@ NoteExchange::NoteExchange(Platform& platform, AppState& state, StoreServer& ser
     , m_server(server)
 {}
 
-RemoteStore NoteExchange::remoteStore() const
-{
-    return {m_state.store.lbfrfoldrnm, m_state.store.tfolder};
-}
-
 void NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStringList& lines,
                             bool quiet)
 {
@@ -36,8 +31,8 @@ void NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStrin
     const QString staging = m_state.currentDir() + name;
     writeLines(staging, lines, TextEncoding::Utf8Bom);
     m_gupflg = kind;
-    const StoreServer::UploadOutcome outcome =
-        m_server.replace(m_server.IdFTP1(), FolderKind::Store, remoteStore(), staging, name);
+    const StoreServer::UploadOutcome outcome = m_server.replace(
+        m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store), staging, name);
     if (outcome == StoreServer::UploadOutcome::Sent) {
         if (!quiet)
             m_platform.dialogs->showMessage(texts::sent);
@@ -49,8 +44,8 @@ void NoteExchange::doimportdcmn(NoteKind kind)
 {
     m_gupflg = kind;
     const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
-    m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStore(), extension,
-                       m_state.currentDir() + kFetchedNote, kind == NoteKind::Message);
+    m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                       extension, m_state.currentDir() + kFetchedNote, kind == NoteKind::Message);
 }
 
 QStringList NoteExchange::fetchedNote() const

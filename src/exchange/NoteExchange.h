@@ -31,8 +31,6 @@ public:
     NoteKind gupflg() const { return m_gupflg; }
 
 private:
-    RemoteStore remoteStore() const;
-
     Platform& m_platform;
     AppState& m_state;
     StoreServer& m_server;

@@ -66,9 +66,8 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
 StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name)
 {
     const QString local = m_state.currentDir() + name;
-    const StoreServer::UploadOutcome outcome =
-        m_server.upload(m_server.IdFTP1(), FolderKind::Store,
-                        {m_state.store.lbfrfoldrnm, m_state.store.tfolder}, local, name, true);
+    const StoreServer::UploadOutcome outcome = m_server.upload(
+        m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store), local, name, true);
     switch (outcome) {
     case StoreServer::UploadOutcome::Sent:
         QFile::remove(local);

@@ -19,11 +19,6 @@ StoreExchange::StoreExchange(Platform& platform, AppState& state, StoreServer& s
     , m_server(server)
 {}
 
-RemoteStore StoreExchange::remoteStore() const
-{
-    return {m_state.store.lbfrfoldrnm, m_state.store.tfolder};
-}
-
 QString StoreExchange::localStoreFolder() const
 {
     requirePlainName(m_state.store.tfolder);
@@ -49,15 +44,15 @@ std::optional<QStringList> StoreExchange::directoryLines(LineBuffer& workBuffer)
 void StoreExchange::doimportacnts()
 {
     const QString dir = m_state.currentDir();
-    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStore(), kDirectoryArchive,
-                             dir + kDirectoryArchive, dir + kDirectoryFile, dir);
+    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStoreOf(m_state.store),
+                             kDirectoryArchive, dir + kDirectoryArchive, dir + kDirectoryFile, dir);
 }
 
 void StoreExchange::dodownload()
 {
     const QString& name = m_state.store.kmlFile1;
     requirePlainName(name);
-    m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStore(), name,
+    m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStoreOf(m_state.store), name,
                       m_state.currentDir() + name, true);
 }
 
@@ -65,8 +60,8 @@ std::optional<bool> StoreExchange::statusCheck()
 {
     checkLocalStoreFolder();
     const QString folder = localStoreFolder();
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), kStatusFile,
-                      folder + kStatusFile, false);
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                      kStatusFile, folder + kStatusFile, false);
     if (!QFileInfo::exists(folder + kStatusFile))
         return std::nullopt;
     return storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile);
@@ -80,14 +75,14 @@ std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
 
     checkLocalStoreFolder();
     const QString branches = number + QStringLiteral("br.jsn");
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), branches,
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), branches,
                       folder + branches, false);
 
     checkLocalStoreFolder();
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
-    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStore(), archive,
-                             folder + archive, folder + catalogue, folder);
+    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
+                             archive, folder + archive, folder + catalogue, folder);
     if (!QFileInfo::exists(folder + catalogue))
         return std::nullopt;
 
@@ -111,7 +106,7 @@ void StoreExchange::doimportkshf(const QString& code)
     if (!code.isEmpty())
         requirePlainName(code);
     const QString name = code + QStringLiteral(".html");
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), name,
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), name,
                       m_state.currentDir() + name, false);
 }
 
@@ -119,15 +114,31 @@ namespace {
 const QString kLedger = QStringLiteral("gnledger.xml");
 }
 
+void StoreExchange::refreshPicture(const QString& name)
+{
+    requirePlainName(name);
+    m_server.download(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store), name,
+                      localStoreFolder() + name, true);
+}
+
+void StoreExchange::dodownloadsld()
+{
+    QStringList names;
+    for (int n = 1; n <= kSlides; ++n)
+        names << slideName(n);
+    m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
+                            names, localStoreFolder());
+}
+
 void StoreExchange::openftp()
 {
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStore(), kLedger,
+    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), kLedger,
                       m_state.currentDir() + kLedger, false);
 }
 
 void StoreExchange::puttoftp()
 {
-    if (m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStore(),
+    if (m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
                          m_state.currentDir() + kLedger,
                          kLedger) == StoreServer::UploadOutcome::NothingToSend)
         m_platform.dialogs->showMessage(texts::fileNotExist);

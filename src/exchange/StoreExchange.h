@@ -37,6 +37,14 @@ public:
     void openftp();
     void puttoftp();
 
+    // A product's picture fetched again into the local store folder, when listed.
+    void refreshPicture(const QString& name);
+    // The slides "slide1.jpg" to "slide9.jpg" on one connection; a slide the server no
+    // longer has is gone locally too.
+    void dodownloadsld();
+    static QString slideName(int n) { return QStringLiteral("slide%1.jpg").arg(n); }
+    static constexpr int kSlides = 9;
+
     // The directory's lines, or nothing when the file is missing.
     std::optional<QStringList> directoryLines(LineBuffer& workBuffer) const;
 
@@ -44,7 +52,6 @@ public:
     QString localStoreFolder() const;
 
 private:
-    RemoteStore remoteStore() const;
     // Creates the local store folder when missing; says so when it cannot.
     void checkLocalStoreFolder();
 

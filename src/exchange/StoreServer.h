@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentStore.h"
 #include "FtpClient.h"
 
 #include <QString>
@@ -19,6 +20,12 @@ struct RemoteStore {
     QString lbfrfoldrnm;
     QString tfolder;
 };
+
+// The current store's folder names as transfers use them.
+inline RemoteStore remoteStoreOf(const CurrentStore& store)
+{
+    return {store.lbfrfoldrnm, store.tfolder};
+}
 
 enum class TransferOutcome {
     Done,

@@ -31,19 +31,11 @@
 
 namespace nuvo {
 
-namespace {
-constexpr int kSlides = 9;
-QString slideName(int n)
-{
-    return QStringLiteral("slide%1.jpg").arg(n);
-}
-} // namespace
-
 TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
-    , m_server(server)
+    , m_exchange(platform, state, server)
 {
     setUpWindow(this, QStringLiteral("EndrMW"), texts::shoppingCaption);
 
@@ -271,8 +263,7 @@ void TEndrMW::run(const std::function<void()>& body)
 
 QString TEndrMW::localStoreFolder() const
 {
-    requirePlainName(m_state.store.tfolder);
-    return m_state.currentDir() + m_state.store.tfolder + m_state.splsh();
+    return m_exchange.localStoreFolder();
 }
 
 bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
@@ -482,23 +473,9 @@ void TEndrMW::Button16Click()
 void TEndrMW::Button22MouseUp()
 {
     run([this] {
-        requirePlainName(kmlFile);
-        const QString folder = localStoreFolder();
-        m_server.download(m_server.IdFTP1(), FolderKind::Store,
-                          {m_state.store.lbfrfoldrnm, m_state.store.tfolder}, kmlFile,
-                          folder + kmlFile, true);
+        m_exchange.refreshPicture(kmlFile);
         showProductPicture();
     });
-}
-
-void TEndrMW::dodownloadsld()
-{
-    QStringList names;
-    for (int n = 1; n <= kSlides; ++n)
-        names << slideName(n);
-    m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store,
-                            {m_state.store.lbfrfoldrnm, m_state.store.tfolder}, names,
-                            localStoreFolder());
 }
 
 void TEndrMW::dorunsld()
@@ -508,12 +485,12 @@ void TEndrMW::dorunsld()
     const QString folder = localStoreFolder();
     const QSize tile = TMSFMXTileList2->viewport()->size().expandedTo(QSize(300, 400));
     TMSFMXTileList2->setIconSize(tile);
-    for (int n = 1; n <= kSlides; ++n) {
-        const QString path = folder + slideName(n);
+    for (int n = 1; n <= StoreExchange::kSlides; ++n) {
+        const QString path = folder + StoreExchange::slideName(n);
         if (!QFileInfo::exists(path))
             continue;
         auto* item = new QListWidgetItem(TMSFMXTileList2);
-        item->setData(Qt::UserRole, slideName(n));
+        item->setData(Qt::UserRole, StoreExchange::slideName(n));
         item->setFlags(Qt::ItemIsEnabled);
         item->setIcon(
             QIcon(QPixmap(path).scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
@@ -525,7 +502,7 @@ void TEndrMW::dorunsld()
 void TEndrMW::Image2MouseUp()
 {
     run([this] {
-        dodownloadsld();
+        m_exchange.dodownloadsld();
         dorunsld();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Cart.h"
 #include "ProductCatalogue.h"
+#include "StoreExchange.h"
 
 #include <QWidget>
 
@@ -66,7 +67,6 @@ private:
     void showPicturePanel();
     void showProductPicture();
     void dorunsld();
-    void dodownloadsld();
     QString localStoreFolder() const;
     void run(const std::function<void()>& body);
 
@@ -76,7 +76,7 @@ private:
 
     Platform& m_platform;
     AppState& m_state;
-    StoreServer& m_server;
+    StoreExchange m_exchange;
     Cart m_cart;
 
     // The catalogue and branch file names of the current store.

@@ -5,6 +5,7 @@
 #include "Devices.h"
 #include "Dialogs.h"
 #include "Guard.h"
+#include "PhoneContact.h"
 #include "Platform.h"
 #include "Texts.h"
 #include "UrlOpener.h"
@@ -387,11 +388,7 @@ void OrderPanel::Button3Click()
     const QString note = Memo5->toPlainText();
     if (!note.isEmpty())
         message += note.split(u'\n').join(QStringLiteral("\r\n"));
-    try {
-        m_platform.sms->send(m_state.companyLogin.cmpmobl, message);
-    } catch (...) {
-        m_platform.dialogs->showMessage(texts::connectError);
-    }
+    PhoneContact(m_platform, m_state).SendSMS(m_state.companyLogin.cmpmobl, message);
 }
 
 } // namespace nuvo

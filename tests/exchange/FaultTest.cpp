@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
 #include "StoreServer.h"
+#include "TestFiles.h"
 #include "ZipWriter.h"
 
 #include <QDir>
@@ -19,12 +20,6 @@
 
 namespace nuvo::test {
 namespace {
-
-QByteArray bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeBig(const QString& path, qint64 size)
 {
@@ -97,13 +92,13 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfADownload)
 TEST_F(TransferFaults, AServerKilledInTheMiddleOfAnUploadKeepsTheLocalFile)
 {
     writeBig(local("0999.htms"), 64 << 20);
-    const QByteArray before = bytes(local("0999.htms"));
+    const QByteArray before = fileBytes(local("0999.htms"));
     killServerAfter(1 << 20);
     const auto outcome = storeServer->upload(storeServer->IdFTP1(), FolderKind::Store,
                                              {"", "store1"}, local("0999.htms"), "0999.htms", true);
     EXPECT_EQ(outcome, StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_EQ(bytes(local("0999.htms")), before) << "nothing the user wrote is lost";
+    EXPECT_EQ(fileBytes(local("0999.htms")), before) << "nothing the user wrote is lost";
 }
 
 } // namespace

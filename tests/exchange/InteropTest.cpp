@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
 #include "StoreServer.h"
+#include "TestFiles.h"
 #include "VsftpdServer.h"
 
 #include <QDir>
@@ -17,19 +18,6 @@
 
 namespace nuvo::test {
 namespace {
-
-QByteArray bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(data);
-}
 
 class Interop : public ::testing::TestWithParam<const char*> {
 protected:
@@ -75,11 +63,11 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray content = name.toUtf8() + "\r\nسطر ثان\r\n";
-        put(local("out"), content);
+        EXPECT_TRUE(putFile(local("out"), content));
         EXPECT_EQ(
             server->upload(server->IdFTP1(), FolderKind::Store, store, local("out"), name, true),
             StoreServer::UploadOutcome::Sent);
-        EXPECT_EQ(bytes(publicHtml + "/store1/" + name), content) << "byte for byte";
+        EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "byte for byte";
         EXPECT_EQ(
             server->upload(server->IdFTP1(), FolderKind::Store, store, local("out"), name, true),
             StoreServer::UploadOutcome::Exists)
@@ -87,23 +75,24 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
         EXPECT_EQ(
             server->download(server->IdFTP2(), FolderKind::Store, store, name, local("in"), true),
             TransferOutcome::Done);
-        EXPECT_EQ(bytes(local("in")), content);
+        EXPECT_EQ(fileBytes(local("in")), content);
     }
 
-    put(local("note"), "second");
+    EXPECT_TRUE(putFile(local("note"), "second"));
     EXPECT_EQ(server->replace(server->IdFTP1(), FolderKind::Store, store, local("note"),
                               "with blank.htms"),
               StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(bytes(publicHtml + "/store1/with blank.htms"), "second") << "replaced, not appended";
+    EXPECT_EQ(fileBytes(publicHtml + "/store1/with blank.htms"), "second")
+        << "replaced, not appended";
 
-    put(local("note"), "message");
+    EXPECT_TRUE(putFile(local("note"), "message"));
     ASSERT_EQ(
         server->replace(server->IdFTP1(), FolderKind::Store, store, local("note"), "0999.dddd"),
         StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(server->fetchLast(server->IdFTP2(), FolderKind::Store, store, "dddd",
                                 local("ttmp.doc"), true),
               TransferOutcome::Done);
-    EXPECT_EQ(bytes(local("ttmp.doc")), "message");
+    EXPECT_EQ(fileBytes(local("ttmp.doc")), "message");
     EXPECT_FALSE(QFile::exists(publicHtml + "/store1/0999.dddd")) << "deleted once fetched";
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
 #include "StoreServer.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 #include "ZipWriter.h"
 
@@ -19,20 +20,6 @@
 
 namespace nuvo::test {
 namespace {
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray get(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 TEST(RemoteFolder, JoinsWithoutEmptyOrDoubledSegments)
 {
@@ -70,7 +57,7 @@ TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes)
     const QStringList names = {"plain.txt", "with blank.txt", "متجر.zip", "a#b?c%d;type=a.txt",
                                "Case.TXT"};
     for (const QString& name : names)
-        put(server.publicHtml() + "/" + name, name.toUtf8() + "\r\nline two\r\n");
+        EXPECT_TRUE(putFile(server.publicHtml() + "/" + name, name.toUtf8() + "\r\nline two\r\n"));
     QDir().mkpath(server.publicHtml() + "/folder one");
 
     ASSERT_TRUE(client.connectAndLogin(server.account()));
@@ -92,13 +79,13 @@ TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes)
     for (const QString& name : names) {
         const QString target = local.filePath("copy");
         ASSERT_TRUE(client.retrieve("/public_html/" + name, target)) << name.toStdString();
-        EXPECT_EQ(get(target), name.toUtf8() + "\r\nline two\r\n") << "byte for byte";
+        EXPECT_EQ(fileBytes(target), name.toUtf8() + "\r\nline two\r\n") << "byte for byte";
     }
 
-    put(local.filePath("order"), "first\r\n");
+    EXPECT_TRUE(putFile(local.filePath("order"), "first\r\n"));
     ASSERT_TRUE(client.append(local.filePath("order"), "/public_html/new order.htms"));
     ASSERT_TRUE(client.append(local.filePath("order"), "/public_html/new order.htms"));
-    EXPECT_EQ(get(server.publicHtml() + "/new order.htms"), "first\r\nfirst\r\n");
+    EXPECT_EQ(fileBytes(server.publicHtml() + "/new order.htms"), "first\r\nfirst\r\n");
 
     ASSERT_TRUE(client.remove("/public_html/with blank.txt"));
     EXPECT_FALSE(QFile::exists(server.publicHtml() + "/with blank.txt"));
@@ -132,7 +119,7 @@ TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult)
 TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash)
 {
     FtpServer server("home/store");
-    put(server.publicHtml() + "/actaswq.zip", "zip bytes");
+    EXPECT_TRUE(putFile(server.publicHtml() + "/actaswq.zip", "zip bytes"));
     CurlFtpClient client(10);
     ASSERT_TRUE(client.connectAndLogin(server.account()));
     EXPECT_EQ(client.homeFolder(), "/home/store");
@@ -142,7 +129,7 @@ TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash)
     QTemporaryDir local;
     ASSERT_TRUE(client.retrieve(joinRemote(client.currentDirectory(), "actaswq.zip"),
                                 local.filePath("a.zip")));
-    EXPECT_EQ(get(local.filePath("a.zip")), "zip bytes");
+    EXPECT_EQ(fileBytes(local.filePath("a.zip")), "zip bytes");
 }
 
 TEST(FtpListing, UnixDosAndMlsdForms)
@@ -199,7 +186,7 @@ protected:
 TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
 {
     ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
-    put(localPath("actaswq.json"), "old");
+    EXPECT_TRUE(putFile(localPath("actaswq.json"), "old"));
     QList<bool> activity;
     storeServer->setActivity([&](bool running, qint64, qint64) {
         if (activity.isEmpty() || activity.last() != running)
@@ -210,8 +197,8 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
                                                       localPath("actaswq.json"), local.path());
     EXPECT_EQ(outcome, TransferOutcome::Done);
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_EQ(get(localPath("actaswq.zip")), get(server.publicHtml() + "/actaswq.zip"));
-    EXPECT_EQ(get(localPath("actaswq.json")), "x1_1  16401");
+    EXPECT_EQ(fileBytes(localPath("actaswq.zip")), fileBytes(server.publicHtml() + "/actaswq.zip"));
+    EXPECT_EQ(fileBytes(localPath("actaswq.json")), "x1_1  16401");
     EXPECT_EQ(storeServer->rbb(), "/public_html/");
     EXPECT_EQ(storeServer->rmotfil(), "/public_html/actaswq.zip");
     EXPECT_EQ(activity, QList<bool>({true, false})) << "the window is told when it runs and ends";
@@ -228,7 +215,7 @@ TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid
         QByteArray unpackedAfter;
     };
     ASSERT_TRUE(writeZip(localPath("previous.zip"), {{"12.jsn", "previous catalogue"}}));
-    const QByteArray previousArchive = get(localPath("previous.zip"));
+    const QByteArray previousArchive = fileBytes(localPath("previous.zip"));
     const Case cases[] = {
         {"server down",
          [&] { platform.account.port = closedPort(); },
@@ -249,28 +236,28 @@ TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid
         SCOPED_TRACE(c.name);
         platform.account = server.account();
         c.arrange();
-        put(localPath("12.zip"), previousArchive);
-        put(localPath("12.jsn"), "old catalogue");
+        EXPECT_TRUE(putFile(localPath("12.zip"), previousArchive));
+        EXPECT_TRUE(putFile(localPath("12.jsn"), "old catalogue"));
         dialogs.clear();
         storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store, c.store, "12.zip",
                                      localPath("12.zip"), localPath("12.jsn"), local.path());
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
-        EXPECT_EQ(get(localPath("12.zip")), c.archiveAfter);
-        EXPECT_EQ(get(localPath("12.jsn")), c.unpackedAfter);
+        EXPECT_EQ(fileBytes(localPath("12.zip")), c.archiveAfter);
+        EXPECT_EQ(fileBytes(localPath("12.jsn")), c.unpackedAfter);
     }
 }
 
 TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherwise)
 {
     QDir().mkpath(server.publicHtml() + "/p");
-    put(server.publicHtml() + "/p/7.jpg", "picture");
-    put(server.publicHtml() + "/p/8.JPG", "other case");
-    put(localPath("8.jpg"), "old picture");
+    EXPECT_TRUE(putFile(server.publicHtml() + "/p/7.jpg", "picture"));
+    EXPECT_TRUE(putFile(server.publicHtml() + "/p/8.JPG", "other case"));
+    EXPECT_TRUE(putFile(localPath("8.jpg"), "old picture"));
 
     EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Parent, {"p", "s"}, "7.jpg",
                                     localPath("7.jpg"), true),
               TransferOutcome::Done);
-    EXPECT_EQ(get(localPath("7.jpg")), "picture");
+    EXPECT_EQ(fileBytes(localPath("7.jpg")), "picture");
     EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Parent, {"p", "s"}, "8.jpg",
                                     localPath("8.jpg"), true),
               TransferOutcome::NotListed);
@@ -281,16 +268,16 @@ TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherw
 TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName)
 {
     QDir().mkpath(server.publicHtml() + "/store1");
-    put(localPath("0999.htms"), "order one");
+    EXPECT_TRUE(putFile(localPath("0999.htms"), "order one"));
     EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
                                   localPath("0999.htms"), "0999.htms", true),
               StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(get(server.publicHtml() + "/store1/0999.htms"), "order one");
-    put(localPath("0999.htms"), "order two");
+    EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
+    EXPECT_TRUE(putFile(localPath("0999.htms"), "order two"));
     EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
                                   localPath("0999.htms"), "0999.htms", true),
               StoreServer::UploadOutcome::Exists);
-    EXPECT_EQ(get(server.publicHtml() + "/store1/0999.htms"), "order one");
+    EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     server.stop();
@@ -298,7 +285,7 @@ TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName)
                                   localPath("0999.htms"), "0999.htms", true),
               StoreServer::UploadOutcome::NotConnected);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
-    EXPECT_EQ(get(localPath("0999.htms")), "order two");
+    EXPECT_EQ(fileBytes(localPath("0999.htms")), "order two");
 }
 
 TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
@@ -306,7 +293,7 @@ TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
     QTemporaryDir dir;
     const QString target = dir.filePath("store");
     QDir().mkpath(target);
-    put(target + "/12.jsn", "old");
+    EXPECT_TRUE(putFile(target + "/12.jsn", "old"));
     const QString archive = dir.filePath("a.zip");
     ASSERT_TRUE(writeZip(archive, {{"12.jsn", "new catalogue"},
                                    {"../evil", "escaped"},
@@ -316,8 +303,8 @@ TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
                                    {"pics/1.jpg", "picture"}}));
     LibZipReader reader;
     EXPECT_FALSE(reader.extractAll(archive, target)) << "some members were refused";
-    EXPECT_EQ(get(target + "/12.jsn"), "new catalogue");
-    EXPECT_EQ(get(target + "/pics/1.jpg"), "picture");
+    EXPECT_EQ(fileBytes(target + "/12.jsn"), "new catalogue");
+    EXPECT_EQ(fileBytes(target + "/pics/1.jpg"), "picture");
     EXPECT_FALSE(QFile::exists(dir.filePath("evil")));
     EXPECT_FALSE(QFile::exists(dir.filePath("evil2")));
     EXPECT_FALSE(QFile::exists("/tmp/nuvomart-absolute-evil"));
@@ -325,23 +312,23 @@ TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
 
     // A member over the size bound is not written, not even in part.
     LibZipReader small(8);
-    put(target + "/12.jsn", "old");
+    EXPECT_TRUE(putFile(target + "/12.jsn", "old"));
     EXPECT_FALSE(small.extractAll(archive, target));
-    EXPECT_EQ(get(target + "/12.jsn"), "old");
+    EXPECT_EQ(fileBytes(target + "/12.jsn"), "old");
 
     // A member whose headers claim 4 GiB is not written, and nothing of it is left.
     ASSERT_TRUE(writeZip(dir.filePath("huge.zip"), {{"huge.bin", QByteArray(64, 'h')}}));
-    QByteArray huge = get(dir.filePath("huge.zip"));
+    QByteArray huge = fileBytes(dir.filePath("huge.zip"));
     const QByteArray claim("\xF0\xFF\xFF\xFF", 4);
     huge.replace(22, 4, claim); // local header: uncompressed size
     const qsizetype central = huge.indexOf(QByteArray("PK\x01\x02", 4));
     ASSERT_GT(central, 0);
     huge.replace(central + 24, 4, claim); // central directory: uncompressed size
-    put(dir.filePath("huge.zip"), huge);
+    EXPECT_TRUE(putFile(dir.filePath("huge.zip"), huge));
     EXPECT_FALSE(reader.extractAll(dir.filePath("huge.zip"), target));
     EXPECT_TRUE(QDir(target).entryList({"huge*"}, QDir::Files | QDir::Hidden).isEmpty());
 
-    put(dir.filePath("corrupt.zip"), "PK\x03\x04 not really");
+    EXPECT_TRUE(putFile(dir.filePath("corrupt.zip"), "PK\x03\x04 not really"));
     EXPECT_FALSE(reader.extractAll(dir.filePath("corrupt.zip"), target));
     EXPECT_FALSE(reader.extractAll(dir.filePath("absent.zip"), target));
 }
