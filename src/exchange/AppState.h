@@ -32,6 +32,8 @@ public:
     const QString& customerMobile() const { return m_customerMobile; }
     void setCustomerName(const QString& name);
     void setCustomerMobile(const QString& mobile);
+    // Asks the window that holds the mobile field to bring it forward, focused.
+    void requestMobileField() { Q_EMIT mobileFieldRequested(); }
 
     // The main window's note area, shared by day notes, messages and order documents.
     const QString& noteText() const { return m_noteText; }
@@ -55,6 +57,7 @@ public:
 
 Q_SIGNALS:
     void customerChanged();
+    void mobileFieldRequested();
     void noteChanged();
     void ownerModeChanged();
     void logChanged();

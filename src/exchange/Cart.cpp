@@ -1,5 +1,6 @@
 #include "Cart.h"
 
+#include "FileError.h"
 #include "NumberFormat.h"
 
 namespace nuvo {
@@ -49,10 +50,25 @@ bool Cart::isEditable(int column)
     return column == Sequence || column == Quantity || column == Spare;
 }
 
+std::optional<QString> Cart::typedQuantity(const QString& text)
+{
+    double value = 0;
+    try {
+        value = parseDecimal(text);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    const QString whole = formatWhole(value);
+    if (whole.toLongLong() < 1)
+        return std::nullopt;
+    return whole;
+}
+
 void Cart::add(const QString& number, const QString& name, const QString& quantityText,
                const QString& price)
 {
-    const QString quantity = parseWhole(quantityText) < 2 ? QStringLiteral("1") : quantityText;
+    const QString quantity =
+        parseWhole(quantityText) < 2 ? QStringLiteral("1") : latinDigits(quantityText).trimmed();
     QString safeName = name;
     safeName.replace(u'=', u'-');
     m_lines.append(line(number, safeName, quantity, price));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace nuvo {
 
 // The cart of the shopping window: text lines "number=name=quantity=price=" and
@@ -21,6 +23,11 @@ public:
     void setCell(int column, int row, const QString& text);
     // Whether a grid cell may be edited: the sequence, quantity and spare columns.
     static bool isEditable(int column);
+    // Whether a grid row holds a cart line (its number cell is not empty).
+    bool isCartRow(int row) const { return !cell(Number, row).isEmpty(); }
+    // A quantity typed into the grid as the grid shows it, a whole number of at
+    // least 1; nothing when the text is not a number or would order none or less.
+    static std::optional<QString> typedQuantity(const QString& text);
 
     double trtot() const { return m_trtot; }
     // The order tab's total ("#,##0.##") and the store tab's ("general"), empty for no cart.

@@ -61,10 +61,25 @@ QString formatGeneral(double value)
     return QString::number(value, 'g', 15);
 }
 
+QString latinDigits(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669)
+            c = QChar(u'0' + (u - 0x0660));
+        else if (u >= 0x06F0 && u <= 0x06F9)
+            c = QChar(u'0' + (u - 0x06F0));
+        else if (u == 0x066B)
+            c = u'.';
+    }
+    return out;
+}
+
 double parseDecimal(const QString& text)
 {
     bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double value = QLocale::c().toDouble(latinDigits(text).trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         throw FileError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
@@ -73,7 +88,7 @@ double parseDecimal(const QString& text)
 long long parseWhole(const QString& text)
 {
     bool ok = false;
-    const long long value = text.trimmed().toLongLong(&ok);
+    const long long value = latinDigits(text).trimmed().toLongLong(&ok);
     if (!ok)
         throw FileError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;

@@ -14,6 +14,10 @@ QString formatGrouped(double value);
 // The general format: up to 15 significant digits, no grouping.
 QString formatGeneral(double value);
 
+// Arabic-Indic (U+0660-0669) and Persian (U+06F0-06F9) digits as the digits 0-9, and
+// the Arabic decimal separator as "."; phones type them in number fields.
+QString latinDigits(const QString& text);
+
 // Reads a decimal number written with "."; FileError when the text is not one.
 double parseDecimal(const QString& text);
 // Reads a whole number; FileError when the text is not one.

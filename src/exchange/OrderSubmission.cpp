@@ -18,16 +18,16 @@ OrderSubmission::OrderSubmission(Platform& platform, AppState& state, StoreServe
     , m_server(server)
 {}
 
-OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, const QString& note)
+OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, const QString& note,
+                                                const CurrentStore& store)
 {
     const QString mobile = m_state.customerMobile();
-    if (mobile == texts::placeholderMobile) {
-        m_platform.dialogs->showMessage(texts::enterMobile);
+    // An empty field would name the order ".htms", a file no store can tell apart.
+    if (mobile == texts::placeholderMobile || mobile.trimmed().isEmpty())
         return Result::NoMobile;
-    }
     if (cart.lines().isEmpty())
         return Result::EmptyCart;
-    requirePlainName(m_state.store.tfolder);
+    requirePlainName(store.tfolder);
 
     const QDateTime now = m_platform.clock->now();
     const QString name = orderFileName(kind, mobile, now);
@@ -43,7 +43,7 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
         throw;
     }
 
-    switch (doupload(name)) {
+    switch (doupload(name, store, cart.totalText())) {
     case StoreServer::UploadOutcome::Sent:
         m_state.saveLog();
         cart.clear();
@@ -63,15 +63,17 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
     return Result::Failed;
 }
 
-StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name)
+StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name, const CurrentStore& store,
+                                                     const QString& total)
 {
     const QString local = m_state.currentDir() + name;
     const StoreServer::UploadOutcome outcome = m_server.upload(
-        m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store), local, name, true);
+        m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store), local, name, true);
     switch (outcome) {
     case StoreServer::UploadOutcome::Sent:
         QFile::remove(local);
-        m_platform.dialogs->showMessage(texts::orderSent);
+        m_platform.dialogs->showMessage(texts::orderSent + u'\n' + texts::sentToStore +
+                                        store.lcmonm + u'\n' + texts::sentTotal + total);
         m_dsave = 0;
         break;
     case StoreServer::UploadOutcome::Exists:

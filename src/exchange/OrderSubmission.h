@@ -14,7 +14,7 @@ struct Platform;
 class OrderSubmission {
 public:
     enum class Result {
-        NoMobile,  // the mobile field still holds its placeholder; nothing written
+        NoMobile,  // the mobile field is empty or still holds its placeholder; nothing written
         EmptyCart, // nothing written
         Sent,      // the cart is emptied and the log saved
         Exists,    // a file of that name is already there; the cart stays
@@ -23,14 +23,17 @@ public:
 
     OrderSubmission(Platform& platform, AppState& state, StoreServer& server);
 
-    // note: the order note, lines joined by CR LF.
-    Result dowinv(OrderKind kind, Cart& cart, const QString& note);
+    // note: the order note, lines joined by CR LF; store: the store the order goes to.
+    // Only the outcomes of the transfer are shown here; the caller tells the customer
+    // about a missing mobile number or an empty cart.
+    Result dowinv(OrderKind kind, Cart& cart, const QString& note, const CurrentStore& store);
 
     // The upload outcome flag: 1 after a refused upload, 0 after a sent one.
     int dsave() const { return m_dsave; }
 
 private:
-    StoreServer::UploadOutcome doupload(const QString& name);
+    StoreServer::UploadOutcome doupload(const QString& name, const CurrentStore& store,
+                                        const QString& total);
 
     Platform& m_platform;
     AppState& m_state;

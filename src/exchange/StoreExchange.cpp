@@ -19,10 +19,15 @@ StoreExchange::StoreExchange(Platform& platform, AppState& state, StoreServer& s
     , m_server(server)
 {}
 
+const CurrentStore& StoreExchange::store() const
+{
+    return m_pinned ? *m_pinned : m_state.store;
+}
+
 QString StoreExchange::localStoreFolder() const
 {
-    requirePlainName(m_state.store.tfolder);
-    return m_state.currentDir() + m_state.store.tfolder + m_state.splsh();
+    requirePlainName(store().tfolder);
+    return m_state.currentDir() + store().tfolder + m_state.splsh();
 }
 
 void StoreExchange::checkLocalStoreFolder()
@@ -117,7 +122,7 @@ const QString kLedger = QStringLiteral("gnledger.xml");
 void StoreExchange::refreshPicture(const QString& name)
 {
     requirePlainName(name);
-    m_server.download(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store), name,
+    m_server.download(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store()), name,
                       localStoreFolder() + name, true);
 }
 
@@ -126,8 +131,8 @@ void StoreExchange::dodownloadsld()
     QStringList names;
     for (int n = 1; n <= kSlides; ++n)
         names << slideName(n);
-    m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
-                            names, localStoreFolder());
+    m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store()), names,
+                            localStoreFolder());
 }
 
 void StoreExchange::openftp()

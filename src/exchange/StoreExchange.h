@@ -51,13 +51,20 @@ public:
     // CurrentDir + tfolder + separator.
     QString localStoreFolder() const;
 
+    // A window that belongs to one store keeps exchanging with it, whatever store
+    // is picked later; without a pinned store the exchanges follow the current one.
+    void pinStore(const CurrentStore* store) { m_pinned = store; }
+
 private:
+    const CurrentStore& store() const;
+
     // Creates the local store folder when missing; says so when it cannot.
     void checkLocalStoreFolder();
 
     Platform& m_platform;
     AppState& m_state;
     StoreServer& m_server;
+    const CurrentStore* m_pinned = nullptr;
 };
 
 } // namespace nuvo

@@ -145,6 +145,17 @@ inline const QString connectError = QStringLiteral("connect error.");
 inline const QString productName = QStringLiteral("اسم امادة");
 inline const QString price = QStringLiteral("السعر");
 inline const QString number = QStringLiteral("الرقم");
+inline const QString goToMobileField = QStringLiteral("هل تريد الانتقال الى حقل رقم الموبايل؟");
+inline const QString nothingToSend = QStringLiteral("الطلبية فارغة، لا يوجد ما يتم ارساله");
+inline const QString sentToStore = QStringLiteral("المتجر: ");
+inline const QString sentTotal = QStringLiteral("المجموع: ");
+inline const QString quantityRefused =
+    QStringLiteral("الكمية يجب ان تكون رقما من 1 فما فوق. بقيت الكمية السابقة.");
+inline const QString emptyCart = QStringLiteral("الطلبية فارغة");
+// The short notice after an add: the product's name and the quantity added.
+inline const QString addedNotice = QStringLiteral("تمت اضافة: %1 × %2");
+// The order tab's badge, for screen readers and as its tool tip.
+inline const QString cartLineCount = QStringLiteral("عدد الاسطر في الطلبية: %1");
 
 } // namespace nuvo::texts
 

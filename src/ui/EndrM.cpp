@@ -17,6 +17,7 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -38,15 +40,17 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidg
     , m_exchange(platform, state, server)
 {
     setUpWindow(this, QStringLiteral("EndrMW"), texts::shoppingCaption);
+    m_exchange.pinStore(&m_store);
 
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabItem1 = buildStoreTab();
-    TabItem3 = new OrderPanel(platform, state, server, m_cart);
+    TabItem3 = new OrderPanel(platform, state, server, m_cart, m_store);
     TabItem2 = buildDetailsTab();
     TabItem4 = buildSlidesTab();
+    m_orderIcon = picture(QStringLiteral("basket"));
     TabControl1->addTab(TabItem1, picture(QStringLiteral("store-tab")), texts::tabStore);
-    TabControl1->addTab(TabItem3, picture(QStringLiteral("basket")), texts::tabOrder);
+    TabControl1->addTab(TabItem3, m_orderIcon, texts::tabOrder);
     TabControl1->addTab(TabItem2, picture(QStringLiteral("details")), texts::tabDetails);
     TabControl1->addTab(TabItem4, picture(QStringLiteral("back")), texts::tabBack);
     connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
@@ -55,14 +59,30 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidg
         else if (index == TabControl1->indexOf(TabItem2))
             TabItem2Click();
     });
-    connect(TabItem3, &OrderPanel::cartChanged, this,
-            [this] { TMSFMXEdit2->setText(m_cart.generalTotalText()); });
+    connect(TabItem3, &OrderPanel::cartChanged, this, [this] {
+        TMSFMXEdit2->setText(m_cart.generalTotalText());
+        showCartBadge();
+    });
     connect(TabItem3, &OrderPanel::orderSent, this,
             [this] { TMSFMXEdit3->setText(QStringLiteral("1")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
+
+    // A short notice over the window after each add; it takes no input.
+    m_addNotice = new QLabel(this);
+    m_addNotice->setObjectName(QStringLiteral("AddNotice"));
+    m_addNotice->setAlignment(Qt::AlignCenter);
+    m_addNotice->setWordWrap(true);
+    m_addNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_addNotice->setStyleSheet(QStringLiteral(
+        "background: rgba(33, 33, 33, 220); color: white; border-radius: 8px; padding: 6px;"));
+    m_addNotice->hide();
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(2500);
+    connect(m_noticeTimer, &QTimer::timeout, m_addNotice, &QWidget::hide);
     placeCentred(this, QSize(370, 580));
 }
 
@@ -169,7 +189,10 @@ QWidget* TEndrMW::buildDetailsTab()
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setAccessibleName(texts::branches);
     ListView1->setModel(m_branches);
-    ListView1->setItemDelegate(new ProductDelegate(ListView1));
+    // A branch's price is shown for reading; only the product's own price is added.
+    auto* branchDelegate = new ProductDelegate(ListView1);
+    branchDelegate->setPriceIsButton(false);
+    ListView1->setItemDelegate(branchDelegate);
     ListView1->setUniformItemSizes(true);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* branchSearch = new QLineEdit(CalloutPanel2);
@@ -281,11 +304,18 @@ bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TEndrMW::closeEvent(QCloseEvent* event)
+{
+    TabItem3->commitEdit();
+    QWidget::closeEvent(event);
+}
+
 bool TEndrMW::openForCurrentStore(bool slides)
 {
-    ltswqn = m_state.store.bltswqn + QStringLiteral(".jsn");
-    ltswqnof = m_state.store.bltswqn + QStringLiteral("of.jsn");
-    ltswqnbr = m_state.store.bltswqn + QStringLiteral("br.jsn");
+    m_store = m_state.store;
+    ltswqn = m_store.bltswqn + QStringLiteral(".jsn");
+    ltswqnof = m_store.bltswqn + QStringLiteral("of.jsn");
+    ltswqnbr = m_store.bltswqn + QStringLiteral("br.jsn");
     bool shown = false;
     run([&] { shown = FormShow(); });
     if (!shown)
@@ -304,7 +334,7 @@ bool TEndrMW::FormShow()
 {
     toggleWhiteFill(this, m_backgroundFilled);
     m_cart.clear();
-    m_tapped = false;
+    clearDetails();
     TabItem3->setStamp(dateTimeStamp(m_platform.clock->now()));
     CalloutPanel2->hide();
     CalloutPanel1->show();
@@ -327,7 +357,7 @@ bool TEndrMW::FormShow()
     m_catalogue = std::make_shared<const ParsedCatalogue>(parseCatalogue(readLines(catalogue)));
     // The list shares the entries read, rather than a copy of them.
     m_products->setCatalogue({m_catalogue, &m_catalogue->entries}, localStoreFolder(),
-                             categoryPicture(m_state.store.mnmtup));
+                             categoryPicture(m_store.mnmtup));
     m_slctflag = ListingMode::Groups;
     fillList();
     m_cart.clear();
@@ -364,12 +394,35 @@ void TEndrMW::Button4Click()
     });
 }
 
+void TEndrMW::clearDetails()
+{
+    m_tapped = false;
+    m_tappedGroup = false;
+    str11.clear();
+    str12.clear();
+    str13.clear();
+    m_product = {};
+    brmtno.clear();
+    kmlFile.clear();
+    for (QLabel* l : {Label1, Label2, Label4})
+        l->setText(texts::doubleDash);
+    Memo6->clear();
+    Button13->hide();
+    ImCaptured->setPixmap(QPixmap());
+}
+
 void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
 {
-    if (!index.isValid())
-        return;
-    run([this, row = index.row()] {
+    if (index.isValid())
+        tapEntry(index.row());
+}
+
+bool TEndrMW::tapEntry(int row)
+{
+    bool done = false;
+    run([this, row, &done] {
         const ProductEntry& entry = m_products->entry(row);
+        m_tappedGroup = entry.kind == 2;
         const QString detail = entry.detail();
         str11 = detail;
         str12 = entry.text;
@@ -392,7 +445,9 @@ void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
             m_slctflag = ListingMode::Members;
             fillList();
         }
+        done = true;
     });
+    return done;
 }
 
 void TEndrMW::showProductPicture()
@@ -406,22 +461,75 @@ void TEndrMW::showProductPicture()
 
 void TEndrMW::addCurrentProduct()
 {
-    // Nothing is tapped yet: there is no product to add.
-    if (!m_tapped)
+    // Nothing is tapped yet, or a group is: there is no product to add.
+    if (!m_tapped || m_tappedGroup)
         return;
-    run([this] {
+    if (!TabItem3->commitEdit())
+        return;
+    bool added = false;
+    run([this, &added] {
         m_cart.add(str11, str12, TMSFMXEdit3->text(), str13);
         TMSFMXEdit1->setText(str12);
+        added = true;
     });
     TabItem3->refresh();
+    if (added) {
+        const QString line = m_cart.lines().constLast();
+        showAddNotice(str12, line.section(u'=', 2, 2));
+    }
+}
+
+void TEndrMW::showAddNotice(const QString& name, const QString& quantity)
+{
+    m_addNotice->setText(texts::addedNotice.arg(name, quantity));
+    const int tabBar = TabControl1->tabBar()->height();
+    m_addNotice->setGeometry(24, height() - tabBar - 64, width() - 48, 52);
+    m_addNotice->show();
+    m_addNotice->raise();
+    m_noticeTimer->start();
+}
+
+void TEndrMW::showCartBadge()
+{
+    const int index = TabControl1->indexOf(TabItem3);
+    const int count = int(m_cart.lines().size());
+    if (count == 0) {
+        TabControl1->setTabIcon(index, m_orderIcon);
+        TabControl1->setTabToolTip(index, QString());
+        return;
+    }
+    const QSize size = TabControl1->iconSize().expandedTo(QSize(32, 32));
+    QPixmap pixmap = m_orderIcon.pixmap(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int d = size.width() * 3 / 5;
+    const QRect badge(pixmap.width() - d, 0, d, d);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xd3, 0x2f, 0x2f));
+    painter.drawEllipse(badge);
+    QFont f = painter.font();
+    f.setPixelSize(d * 2 / 3);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter,
+                     count > 99 ? QStringLiteral("99+") : QString::number(count));
+    painter.end();
+    TabControl1->setTabIcon(index, QIcon(pixmap));
+    TabControl1->setTabToolTip(index, texts::cartLineCount.arg(count));
 }
 
 void TEndrMW::ListViewBottomDetailButtonClick(const QModelIndex& index)
 {
-    Q_UNUSED(index);
-    if (m_grop == 2)
+    if (!index.isValid())
+        return;
+    // The press is a tap on its own entry first: the product added is the one pressed.
+    const int level = m_grop;
+    if (!tapEntry(index.row()))
+        return;
+    if (level == 2)
         TabControl1->setCurrentWidget(TabItem2);
-    else if (m_grop == 1)
+    else if (level == 1)
         addCurrentProduct();
 }
 
@@ -459,7 +567,7 @@ void TEndrMW::Button18Click()
         if (!isPlainName(ltswqnbr) || !QFileInfo::exists(file))
             return;
         m_branches->setEntries(branchesOf(readLines(file), brmtno), localStoreFolder(),
-                               categoryPicture(m_state.store.mnmtup));
+                               categoryPicture(m_store.mnmtup));
         if (m_branches->rowCount() > 10)
             ListView1->setCurrentIndex(m_branches->index(0, 0));
     });
@@ -472,9 +580,13 @@ void TEndrMW::Button16Click()
 
 void TEndrMW::Button22MouseUp()
 {
+    // Before any tap there is no product whose picture could be fetched.
+    if (!m_tapped)
+        return;
     run([this] {
         m_exchange.refreshPicture(kmlFile);
         showProductPicture();
+        m_products->forgetPicture(m_product.imtno);
     });
 }
 
@@ -514,6 +626,7 @@ void TEndrMW::ImCapturedClick()
 
 void TEndrMW::TabItem4Click()
 {
+    TabItem3->commitEdit();
     hide();
 }
 

@@ -4,6 +4,7 @@
 #include "ProductCatalogue.h"
 #include "StoreExchange.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 
 namespace nuvo {
@@ -36,6 +38,8 @@ public:
     // The main window's "ابدا التسوق" and "صور": names the catalogue files after
     // the current store, shows the window and starts with an empty cart; for
     // "صور", on the slides tab. Returns false when there was no catalogue to show.
+    // Until it is opened again the window belongs to that store: orders, pictures,
+    // slides and branches go on with it when another store is picked meanwhile.
     bool openForCurrentStore(bool slides);
 
     const Cart& cart() const { return m_cart; }
@@ -59,9 +63,15 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool FormShow();
+    // The tap steps on a listed entry; false when they failed.
+    bool tapEntry(int row);
+    void clearDetails();
+    void showAddNotice(const QString& name, const QString& quantity);
+    void showCartBadge();
     void fillList();
     void addCurrentProduct();
     void showPicturePanel();
@@ -78,6 +88,8 @@ private:
     AppState& m_state;
     StoreExchange m_exchange;
     Cart m_cart;
+    // The store the window was opened for.
+    CurrentStore m_store;
 
     // The catalogue and branch file names of the current store.
     QString ltswqn;
@@ -89,6 +101,8 @@ private:
     QString nnup;
     // The product last tapped.
     bool m_tapped = false;
+    // A group's entry is shown in the details but never enters the cart.
+    bool m_tappedGroup = false;
     QString str11, str12, str13;
     ProductDetail m_product;
     QString brmtno;
@@ -124,6 +138,10 @@ private:
     QPushButton* Button19 = nullptr;
 
     QListWidget* TMSFMXTileList2 = nullptr;
+
+    QIcon m_orderIcon;
+    QLabel* m_addNotice = nullptr;
+    QTimer* m_noticeTimer = nullptr;
 };
 
 } // namespace nuvo

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -85,9 +86,7 @@ bool CartModel::setData(const QModelIndex& index, const QVariant& value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole || !Cart::isEditable(index.column()))
         return false;
-    m_cart.setCell(index.column(), index.row(), value.toString());
-    Q_EMIT dataChanged(index, index);
-    Q_EMIT edited(index.column(), index.row());
+    Q_EMIT typed(index.column(), index.row(), value.toString());
     return true;
 }
 
@@ -106,12 +105,44 @@ QVariant CartModel::headerData(int section, Qt::Orientation orientation, int rol
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+CartGrid::CartGrid(QWidget* parent)
+    : QTableView(parent)
+{
+    m_emptyText = new QLabel(texts::emptyCart, viewport());
+    m_emptyText->setObjectName(QStringLiteral("EmptyCartText"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyText->setStyleSheet(QStringLiteral("color: #757575; font-size: 14pt;"));
+}
+
+void CartGrid::commitOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void CartGrid::showEmptyText(bool empty)
+{
+    m_emptyText->setVisible(empty);
+}
+
+void CartGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    m_emptyText->setGeometry(viewport()->rect());
+}
+
 OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server, Cart& cart,
-                       QWidget* parent)
+                       const CurrentStore& store, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
     , m_cart(cart)
+    , m_store(store)
     , m_submission(platform, state, server)
 {
     setObjectName(QStringLiteral("TabItem3"));
@@ -154,22 +185,20 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     column->addWidget(Memo5);
 
     m_model = new CartModel(m_cart, this);
-    TMSFMXGrid1 = new QTableView(ControlRoot);
+    TMSFMXGrid1 = new CartGrid(ControlRoot);
     TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
     TMSFMXGrid1->setAccessibleName(texts::cart);
     TMSFMXGrid1->setModel(m_model);
     TMSFMXGrid1->verticalHeader()->hide();
     TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
     TMSFMXGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The row that "+", "-" and "مسح سطر" act on is highlighted whole.
+    TMSFMXGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TMSFMXGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     column->addWidget(TMSFMXGrid1, 1);
-    connect(TMSFMXGrid1, &QTableView::clicked, this, &OrderPanel::TMSFMXGrid1SelectCell);
-    connect(TMSFMXGrid1, &QTableView::pressed, this, &OrderPanel::TMSFMXGrid1SelectCell);
-    // The edit is recomputed once its editor has closed.
-    connect(m_model, &CartModel::edited, this, &OrderPanel::TMSFMXGrid1EditingDone,
-            Qt::QueuedConnection);
+    connect(m_model, &CartModel::typed, this, &OrderPanel::cellTyped);
 
     Panel3 = new QWidget(ControlRoot);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -252,11 +281,34 @@ void OrderPanel::run(const std::function<void()>& body)
 
 void OrderPanel::refresh()
 {
+    const QModelIndex current = TMSFMXGrid1->currentIndex();
     m_model->reset();
-    // A reset model loses the header's section sizes.
+    // A reset model loses the header's section sizes and the current cell.
     setGridColumns();
+    if (current.isValid() && m_cart.isCartRow(current.row()))
+        TMSFMXGrid1->setCurrentIndex(m_model->index(current.row(), current.column()));
+    TMSFMXGrid1->showEmptyText(m_cart.lines().isEmpty());
     TMSFMXEdit12->setText(m_cart.totalText());
     Q_EMIT cartChanged();
+}
+
+int OrderPanel::currentRow() const
+{
+    const QModelIndex current = TMSFMXGrid1->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+void OrderPanel::cellTyped(int column, int row, const QString& text)
+{
+    m_typed = TypedCell{column, row, m_cart.cell(Cart::Number, row), text};
+    // Taken once the editor has closed, unless a cart action takes it first.
+    QMetaObject::invokeMethod(this, &OrderPanel::TMSFMXGrid1EditingDone, Qt::QueuedConnection);
+}
+
+bool OrderPanel::commitEdit()
+{
+    TMSFMXGrid1->commitOpenEditor();
+    return takeTypedCell();
 }
 
 void OrderPanel::setGridColumns()
@@ -280,41 +332,80 @@ bool OrderPanel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void OrderPanel::TMSFMXGrid1SelectCell(const QModelIndex& index)
+void OrderPanel::TMSFMXGrid1EditingDone()
 {
-    if (!index.isValid())
-        return;
-    tACol = index.column();
-    tARow = index.row();
+    takeTypedCell();
 }
 
-void OrderPanel::TMSFMXGrid1EditingDone(int column, int row)
+bool OrderPanel::takeTypedCell()
 {
-    run([&] { m_cart.quantityEdited(column, row); });
+    if (!m_typed)
+        return true;
+    const TypedCell typed = *m_typed;
+    m_typed.reset();
+    // The cart may have been emptied or changed since the text was typed.
+    if (!m_cart.isCartRow(typed.row) || m_cart.cell(Cart::Number, typed.row) != typed.number) {
+        refresh();
+        return true;
+    }
+    if (typed.column == Cart::Quantity) {
+        const std::optional<QString> quantity = Cart::typedQuantity(typed.text);
+        if (!quantity) {
+            refresh();
+            m_platform.dialogs->showMessage(texts::quantityRefused);
+            return false;
+        }
+        m_cart.setCell(Cart::Quantity, typed.row, *quantity);
+        run([&] { m_cart.quantityEdited(Cart::Quantity, typed.row); });
+    } else {
+        m_cart.setCell(typed.column, typed.row, typed.text);
+    }
     refresh();
+    return true;
 }
 
 void OrderPanel::Button7MouseUp()
 {
-    run([this] { m_cart.plus(tARow); });
+    if (!commitEdit())
+        return;
+    const int row = currentRow();
+    if (!m_cart.isCartRow(row))
+        return;
+    run([&] { m_cart.plus(row); });
     refresh();
+    TMSFMXGrid1->setCurrentIndex(m_model->index(row, Cart::Quantity));
 }
 
 void OrderPanel::Button11MouseUp()
 {
-    run([this] { m_cart.minus(tARow); });
+    if (!commitEdit())
+        return;
+    const int row = currentRow();
+    if (!m_cart.isCartRow(row))
+        return;
+    run([&] { m_cart.minus(row); });
     refresh();
+    TMSFMXGrid1->setCurrentIndex(m_model->index(row, Cart::Quantity));
 }
 
 void OrderPanel::askDelete(int which)
 {
+    if (!commitEdit())
+        return;
+    const int row = currentRow();
+    const QString number = m_cart.cell(Cart::Number, row);
+    if (which == 1 && number.isEmpty())
+        return;
     ondlt = which;
-    m_platform.dialogs->ask(texts::askDelete, [this](bool yes) {
+    m_platform.dialogs->ask(texts::askDelete, [this, row, number](bool yes) {
         if (!yes)
             return;
-        run([this] {
+        // The answer may come late: the row goes only if it still holds that product.
+        if (ondlt == 1 && m_cart.cell(Cart::Number, row) != number)
+            return;
+        run([&] {
             if (ondlt == 1)
-                m_cart.deleteRow(tARow);
+                m_cart.deleteRow(row);
             else if (ondlt == 2)
                 m_cart.clear();
         });
@@ -340,13 +431,24 @@ void OrderPanel::ScaleTrackChange(int value)
 
 void OrderPanel::dowinv(OrderKind kind)
 {
+    if (!commitEdit())
+        return;
     run([&] {
         const QString mobile = m_state.customerMobile();
         const QString note = Memo5->toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
-        const OrderSubmission::Result result = m_submission.dowinv(kind, m_cart, note);
-        if (result == OrderSubmission::Result::NoMobile ||
-            result == OrderSubmission::Result::EmptyCart)
+        const OrderSubmission::Result result = m_submission.dowinv(kind, m_cart, note, m_store);
+        if (result == OrderSubmission::Result::NoMobile) {
+            m_platform.dialogs->ask(texts::enterMobile + u'\n' + texts::goToMobileField,
+                                    [this](bool yes) {
+                                        if (yes)
+                                            m_state.requestMobileField();
+                                    });
             return;
+        }
+        if (result == OrderSubmission::Result::EmptyCart) {
+            m_platform.dialogs->showMessage(texts::nothingToSend);
+            return;
+        }
         TMSFMXEdit9->setText(mobile);
         if (result == OrderSubmission::Result::Sent) {
             Memo5->clear();

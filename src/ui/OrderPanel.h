@@ -5,18 +5,22 @@
 #include "OrderSubmission.h"
 
 #include <QAbstractTableModel>
+#include <QTableView>
 #include <QWidget>
 
+#include <optional>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-class QTableView;
 class QTextEdit;
 
 namespace nuvo {
 
 class AppState;
 class StoreServer;
+struct CurrentStore;
 struct Platform;
 
 // The cart grid over a cart: seven text columns, the quantity column editable.
@@ -34,11 +38,28 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 Q_SIGNALS:
-    // A cell was edited; its row is to be recomputed.
-    void edited(int column, int row);
+    // The customer typed this text into a cell; the cart takes it only once checked.
+    void typed(int column, int row, const QString& text);
 
 private:
     Cart& m_cart;
+};
+
+// The cart grid: an editor still open can be committed before a cart action, and
+// an empty cart says so where its rows would be.
+class CartGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit CartGrid(QWidget* parent = nullptr);
+    // Hands the open editor's text to the model and closes the editor.
+    void commitOpenEditor();
+    void showEmptyText(bool empty);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_emptyText = nullptr;
 };
 
 // The order tab of the shopping window: the cart grid and totals, the quantity
@@ -46,18 +67,21 @@ private:
 class OrderPanel : public QWidget {
     Q_OBJECT
 public:
+    // store: the store whose products the window shows, where orders go.
     OrderPanel(Platform& platform, AppState& state, StoreServer& server, Cart& cart,
-               QWidget* parent = nullptr);
+               const CurrentStore& store, QWidget* parent = nullptr);
 
-    // Shows the cart as its lines are now (after dosinvc).
+    // Shows the cart as its lines are now (after dosinvc); the current row stays.
     void refresh();
+    // Takes a quantity still being typed into the grid before any cart action; false
+    // when it was refused, and the action should not go on.
+    bool commitEdit();
     // Sets the columns' headers and widths, as each showing does.
     void setGridColumns();
     void setStamp(const QString& text);
 
 public Q_SLOTS:
-    void TMSFMXGrid1SelectCell(const QModelIndex& index);
-    void TMSFMXGrid1EditingDone(int column, int row);
+    void TMSFMXGrid1EditingDone();
     void Button7MouseUp();
     void Button11MouseUp();
     void TMSFMXSpeedButton4MouseUp();
@@ -84,18 +108,30 @@ private:
     void run(const std::function<void()>& body);
     void dowinv(OrderKind kind);
     void askDelete(int which);
+    void cellTyped(int column, int row, const QString& text);
+    // Takes the typed cell into the cart; false when its quantity was refused.
+    bool takeTypedCell();
+    // The grid's current row, however it became current; the first row when none is.
+    int currentRow() const;
 
     Platform& m_platform;
     AppState& m_state;
     Cart& m_cart;
+    const CurrentStore& m_store;
     OrderSubmission m_submission;
     CartModel* m_model = nullptr;
-    int tACol = 0;
-    int tARow = 0;
     int ondlt = 0;
+    // A cell's typed text waiting to be taken, with the number of its row's product.
+    struct TypedCell {
+        int column;
+        int row;
+        QString number;
+        QString text;
+    };
+    std::optional<TypedCell> m_typed;
 
     QWidget* ControlRoot = nullptr;
-    QTableView* TMSFMXGrid1 = nullptr;
+    CartGrid* TMSFMXGrid1 = nullptr;
     QLineEdit* TMSFMXEdit12 = nullptr;
     QTextEdit* Memo5 = nullptr;
     QWidget* Panel3 = nullptr;

@@ -80,6 +80,20 @@ void ProductListModel::applyFilter()
     endResetModel();
 }
 
+void ProductListModel::forgetPicture(const QString& imtno)
+{
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        if ((*m_all)[it.key()].imtno == imtno)
+            it = m_pictures.erase(it);
+        else
+            ++it;
+    }
+    for (int row = 0; row < m_visible.size(); ++row) {
+        if ((*m_all)[m_visible[row]].imtno == imtno)
+            Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    }
+}
+
 int ProductListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_visible.size());
@@ -149,10 +163,14 @@ void ProductDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         icon.paint(painter, picture);
 
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(pal.color(QPalette::Mid));
-    painter->setBrush(pal.color(QPalette::Button));
-    painter->drawRoundedRect(button, 6, 6);
-    painter->setPen(pal.color(QPalette::ButtonText));
+    if (m_priceIsButton) {
+        painter->setPen(pal.color(QPalette::Mid));
+        painter->setBrush(pal.color(QPalette::Button));
+        painter->drawRoundedRect(button, 6, 6);
+        painter->setPen(pal.color(QPalette::ButtonText));
+    } else {
+        painter->setPen(pal.color(QPalette::Text));
+    }
     painter->drawText(button, Qt::AlignCenter, index.data(ProductListModel::PriceRole).toString());
 
     const QRect text(picture.right() + 8, r.top() + 2, button.left() - picture.right() - 16,
@@ -169,7 +187,7 @@ bool ProductDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            if (buttonRect(option.rect).contains(mouse->position().toPoint()))
+            if (m_priceIsButton && buttonRect(option.rect).contains(mouse->position().toPoint()))
                 Q_EMIT buttonClicked(index);
             else
                 Q_EMIT tapped(index);

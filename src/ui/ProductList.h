@@ -35,6 +35,8 @@ public:
     void clear();
     // Shows only listed entries whose text holds the query, as people spell it.
     void setFilter(const QString& query);
+    // The picture of the entries numbered so is looked for again (it was fetched anew).
+    void forgetPicture(const QString& imtno);
 
     const ProductEntry& entry(int row) const { return (*m_all)[m_visible[row]]; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -66,6 +68,9 @@ public:
     static constexpr int kRowHeight = 75;
     static QRect buttonRect(const QRect& item);
 
+    // Whether the price is drawn and pressed as a button; otherwise it is plain text.
+    void setPriceIsButton(bool button) { m_priceIsButton = button; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -76,6 +81,9 @@ Q_SIGNALS:
     // A mouse release on an entry: on its price button, or anywhere else.
     void buttonClicked(const QModelIndex& index);
     void tapped(const QModelIndex& index);
+
+private:
+    bool m_priceIsButton = true;
 };
 
 } // namespace nuvo

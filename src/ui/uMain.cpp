@@ -179,8 +179,12 @@ QWidget* TLocationForm::buildCompaniesTab()
     ListView1->setModel(m_listFilter);
     connect(m_listSearch, &QLineEdit::textChanged, m_listFilter,
             &QSortFilterProxyModel::setFilterFixedString);
-    connect(ListView1, &QListView::clicked, this, &TLocationForm::ListView1ItemClick);
+    connect(ListView1, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!std::exchange(m_secondClick, false))
+            ListView1ItemClick(index);
+    });
     connect(ListView1, &QListView::activated, this, &TLocationForm::ListView1ItemClick);
+    ListView1->viewport()->installEventFilter(this);
     column->addWidget(ListView1, 1);
 
     Button29 = makeButton(QStringLiteral("Button29"), texts::updateDirectory, tab,
@@ -666,6 +670,13 @@ void TLocationForm::Button16Click()
 
 void TLocationForm::bindSharedState()
 {
+    connect(&m_state, &AppState::mobileFieldRequested, this, [this] {
+        TabControl1->setCurrentWidget(TabItem4);
+        show();
+        raise();
+        activateWindow();
+        TMSFMXEdit13->setFocus(Qt::OtherFocusReason);
+    });
     // The name and mobile edits and the note area are shared with the other windows.
     connect(TMSFMXEdit12, &QLineEdit::textChanged, &m_state, &AppState::setCustomerName);
     connect(TMSFMXEdit13, &QLineEdit::textChanged, &m_state, &AppState::setCustomerMobile);
@@ -733,6 +744,21 @@ void TLocationForm::SpeedButton1MouseUp()
         buildList(&buildCategoryList);
         selectFirstOfLongList();
     });
+}
+
+bool TLocationForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The second click of a double-click lands on whatever the first one listed: a
+    // double-click on a category lists its stores and picks none of them.
+    if (watched == ListView1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_secondClick = false;
+        else if (event->type() == QEvent::MouseButtonDblClick) {
+            m_secondClick = true;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TLocationForm::ListView1ItemClick(const QModelIndex& index)

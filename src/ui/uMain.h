@@ -116,6 +116,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -167,6 +168,8 @@ private:
     TextEncoding m_memo1Encoding = TextEncoding::Utf8;
     bool m_backgroundFilled = false;
     bool m_showingStoreCard = false;
+    // The list is between the double-click event and the release that ends it.
+    bool m_secondClick = false;
 
     QTabWidget* TabControl1 = nullptr;
     QWidget* TabItem4 = nullptr;

@@ -142,6 +142,26 @@ TEST(NumberPatterns, WholeGroupedAndGeneral)
     EXPECT_THROW(parseDecimal(""), FileError);
 }
 
+TEST(NumberPatterns, PhoneDigitsReadAsDigitsAndTypedQuantitiesOfAtLeastOne)
+{
+    EXPECT_EQ(latinDigits("٠١٢٣٤٥٦٧٨٩ ۰۱۲۳۴۵۶۷۸۹ ٢٫٥"), "0123456789 0123456789 2.5");
+    EXPECT_DOUBLE_EQ(parseDecimal("٢٫٥"), 2.5);
+    EXPECT_EQ(parseWhole("۱۲"), 12);
+    const struct {
+        const char* typed;
+        std::optional<QString> taken;
+    } cases[] = {
+        {"7", "7"}, {" ٣ ", "3"}, {"۱۲", "12"}, {"2.5", "3"}, {"0", {}},
+        {"-5", {}}, {"0.4", {}},  {"", {}},     {"abc", {}},  {"1e400", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cart::typedQuantity(c.typed), c.taken) << c.typed;
+
+    Cart cart;
+    cart.add("1", "شاي", "٣", "2");
+    EXPECT_EQ(cart.lines(), QStringList{"1=شاي=3=2="});
+}
+
 QStringList column(const Cart& cart, int c)
 {
     QStringList out;

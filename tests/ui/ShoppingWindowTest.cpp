@@ -13,7 +13,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -131,6 +133,75 @@ protected:
     }
     QString storeFolder() const { return server.publicHtml() + "/nour/"; }
 
+    QTableView* grid() const { return shopChild<QTableView>("TMSFMXGrid1"); }
+    void showTab(int index) { shopChild<QTabWidget>("TabControl1")->setCurrentIndex(index); }
+    void addProducts(const QStringList& names)
+    {
+        tap("مجموعة 1");
+        for (const QString& name : names)
+            pressPrice(name);
+    }
+    // A double-click as the window system delivers it: press, release, press, the
+    // double-click event, release.
+    static void doubleClick(QWidget* viewport, QPoint at)
+    {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+    // Typed key by key, Arabic-Indic and Persian digits as a phone's keyboard sends them.
+    static void type(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    // Double-clicks a grid cell and types into its editor, leaving the editor open.
+    void typeIntoCell(int row, int column, const QString& text)
+    {
+        const QModelIndex index = grid()->model()->index(row, column);
+        doubleClick(grid()->viewport(), grid()->visualRect(index).center());
+        auto* editor = qobject_cast<QLineEdit*>(grid()->indexWidget(index));
+        ASSERT_NE(editor, nullptr) << "no editor open on the cell";
+        type(editor, text);
+    }
+    // Lets queued work run: an editor's commit after Enter and what follows from it.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    void pressEnterInCell(int row, int column)
+    {
+        QTest::keyClick(grid()->indexWidget(grid()->model()->index(row, column)), Qt::Key_Return);
+        settle();
+    }
+    // The order file's bytes for items of (number, quantity as the grid shows it).
+    static QByteArray orderFile(const QList<std::pair<QString, QString>>& items,
+                                const QString& title)
+    {
+        QStringList lines{"{", "\"items\": ["};
+        for (const auto& [id, quantity] : items)
+            lines << "{"
+                  << "\"sys\": { \"id\": \"" + id + "\" },"
+                  << "\"fields\": {"
+                  << "\"title\": \"" + title + "\","
+                  << "\"price\":" + quantity + ","
+                  << "\"mtup\":Ali,"
+                  << "\"mtrcode\":0999123456.htms,"
+                  << "\"it_note\":,"
+                  << "}"
+                  << "},";
+        lines.last() = "}";
+        lines << "]"
+              << "}";
+        return QByteArray("\xEF\xBB\xBF") + lines.join("\r\n").toUtf8();
+    }
+    static QString sentMessage(const QString& store, const QString& total)
+    {
+        return "تم ارسال الطلب\nالمتجر: " + store + "\nالمجموع: " + total;
+    }
+
     FtpServer server;
     ServerTree tree;
     std::unique_ptr<TEndrMW> shop;
@@ -152,8 +223,12 @@ TEST_F(ShoppingWindow, ListingModesGroupTapAndThePriceButton)
 
     pressPrice("مجموعة 1");
     EXPECT_EQ(shopTab(), "TabItem2") << "at the group level the price button shows the details";
+    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "اسم امادة : مجموعة 1");
+    EXPECT_EQ(productTexts(), QStringList({"مادة 100", "مادة 101", "مادة 102"}))
+        << "the press is a tap on the group";
     EXPECT_EQ(shop->cart().lines().size(), 0);
     shopChild<QTabWidget>("TabControl1")->setCurrentIndex(0);
+    click(shop.get(), "Button20");
 
     tap("مجموعة 2");
     EXPECT_EQ(shop->grop(), 1);
@@ -278,7 +353,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     const QStringList logBefore = state->logLines();
 
     click(shop.get(), "Button5");
-    EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال الطلب"});
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "1,510")});
     const QStringList expected = {"{",
                                   "\"items\": [",
                                   "{",
@@ -337,21 +412,57 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     EXPECT_EQ(shop->cart().lines(), cartBefore);
 }
 
-TEST_F(ShoppingWindow, APlaceholderMobileOrAnEmptyCartSendsNothing)
+TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
 {
     openShop();
-    child<QLineEdit>("TMSFMXEdit13")->setText(texts::placeholderMobile);
-    tap("مجموعة 1");
-    tap("مادة 100");
-    pressPrice("مادة 100");
-    click(shop.get(), "Button5");
-    EXPECT_EQ(dialogs.messages(), QStringList{"يرجى ادخال رقم الموبايل"});
-    child<QLineEdit>("TMSFMXEdit13")->setText("0999");
+    addProducts({"مادة 100"});
+    for (const QString& mobile : {texts::placeholderMobile, QString(), QStringLiteral("   ")}) {
+        SCOPED_TRACE(mobile.toStdString());
+        auto* field = child<QLineEdit>("TMSFMXEdit13");
+        field->setText(mobile);
+        child<QTabWidget>("TabControl1")->setCurrentIndex(1);
+        shop->activateWindow();
+        dialogs.clear();
+        dialogs.queueAnswer(true);
+        click(shop.get(), "Button5");
+        EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question),
+                  QStringList{"يرجى ادخال رقم الموبايل\nهل تريد الانتقال الى حقل رقم الموبايل؟"});
+        EXPECT_EQ(form->focusWidget(), field);
+        EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem4");
+        EXPECT_TRUE(QDir(storeFolder()).entryList({"*.htms"}).isEmpty());
+        EXPECT_EQ(shop->cart().lines().size(), 1);
+    }
+}
+
+TEST_F(ShoppingWindow, CartFeedbackBadgeNoticeAndEmptyCart)
+{
+    openShop();
+    auto* tabs = shopChild<QTabWidget>("TabControl1");
+    auto* emptyText = shopChild<QLabel>("EmptyCartText");
+    auto* notice = shopChild<QLabel>("AddNotice");
+    const QImage plainIcon = tabs->tabIcon(1).pixmap(32).toImage();
+    EXPECT_FALSE(emptyText->isHidden());
+    EXPECT_EQ(emptyText->text(), "الطلبية فارغة");
+    EXPECT_TRUE(notice->isHidden());
+
+    shopChild<QLineEdit>("TMSFMXEdit3")->setText("2");
+    addProducts({"مادة 100", "مادة 101"});
+    EXPECT_EQ(tabs->tabToolTip(1), "عدد الاسطر في الطلبية: 2");
+    EXPECT_NE(tabs->tabIcon(1).pixmap(32).toImage(), plainIcon) << "the badge is drawn";
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "تمت اضافة: مادة 101 × 2");
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "the notice does not block";
+    EXPECT_TRUE(emptyText->isHidden());
+
+    showTab(1);
     dialogs.queueAnswer(true);
     click(shop.get(), "Button22");
+    EXPECT_TRUE(emptyText->isVisible());
+    EXPECT_EQ(tabs->tabToolTip(1), "");
+    EXPECT_EQ(tabs->tabIcon(1).pixmap(32).toImage(), plainIcon);
     dialogs.clear();
     click(shop.get(), "Button5");
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{"الطلبية فارغة، لا يوجد ما يتم ارساله"});
     EXPECT_TRUE(QDir(storeFolder()).entryList({"*.htms"}).isEmpty());
 }
 
@@ -373,7 +484,7 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
         pressPrice("مادة 100");
         dialogs.clear();
         click(shop.get(), k.button);
-        EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال الطلب"}) << k.button;
+        EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")}) << k.button;
         EXPECT_TRUE(QFile::exists(storeFolder() + k.file)) << k.file;
     }
     tap("مادة 100");
@@ -438,6 +549,244 @@ TEST_F(ShoppingWindow, BranchesPictureRefreshAndSlides)
     EXPECT_EQ(tiles->count(), 1);
     EXPECT_EQ(QDir(filePath("nour")).entryList({"slide*"}), QStringList{"slide1.jpg"});
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ShoppingWindow, APriceButtonAddsTheProductOfItsOwnRow)
+{
+    const struct {
+        QStringList tapped;
+        const char* pressed;
+        const char* line;
+    } cases[] = {
+        {{"مجموعة 1"}, "مادة 101", "101=مادة 101=1=505="},
+        {{"مجموعة 1", "مادة 100"}, "مادة 102", "102=مادة 102=1=510="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        openShop();
+        for (const QString& entry : c.tapped)
+            tap(entry);
+        pressPrice(c.pressed);
+        EXPECT_EQ(shop->cart().lines(), QStringList{c.line});
+        EXPECT_EQ(shopChild<QLabel>("Label1")->text(), QString("اسم امادة : ") + c.pressed)
+            << "the details show what was added";
+    }
+}
+
+TEST_F(ShoppingWindow, AGroupsButtonAndAGroupsDetailsNeverAddAnything)
+{
+    openShop({"1", "s2:0!12!0!Drinks", "s2:12!13!0!Hot", "s1:12!121!3!Juice"});
+    tap("Drinks");
+    EXPECT_EQ(productTexts(), QStringList({"Hot", "Juice"}));
+    pressPrice("Hot");
+    click(shop.get(), "Button16");
+    EXPECT_TRUE(shop->cart().lines().isEmpty());
+    pressPrice("Juice");
+    EXPECT_EQ(shop->cart().lines(), QStringList{"121=Juice=1=3="});
+}
+
+// A quantity typed into the grid and not confirmed is taken before the button acts.
+TEST_F(ShoppingWindow, ATypedQuantityIsTakenBeforeAnyCartAction)
+{
+    const struct {
+        const char* button;
+        bool asks;
+        QStringList lines;
+    } cases[] = {
+        {"Button7", false, {"100=مادة 100=8=500=", "101=مادة 101=1=505="}},
+        {"Button11", false, {"100=مادة 100=6=500=", "101=مادة 101=1=505="}},
+        {"Button10", true, {"101=مادة 101=1=505="}},
+        {"Button22", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        openShop();
+        addProducts({"مادة 100", "مادة 101"});
+        showTab(1);
+        typeIntoCell(0, Cart::Quantity, "7");
+        if (c.asks)
+            dialogs.queueAnswer(true);
+        click(shop.get(), c.button);
+        settle();
+        EXPECT_EQ(shop->cart().lines(), c.lines);
+        EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(" | ").toStdString();
+    }
+
+    openShop();
+    addProducts({"مادة 100", "مادة 101"});
+    showTab(1);
+    typeIntoCell(0, Cart::Quantity, "7");
+    dialogs.clear();
+    click(shop.get(), "Button5");
+    settle();
+    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"),
+              orderFile({{"100", "7"}, {"101", "1"}}, "4,005"));
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "4,005")});
+    EXPECT_EQ(state->logLines().mid(state->logLines().size() - 4, 2),
+              QStringList({"مادة 100:7:500:3500:100", "مادة 101:1:505:505:101"}));
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+
+    // Closing the window takes the typed quantity too.
+    tap("مادة 100");
+    pressPrice("مادة 100");
+    showTab(1);
+    typeIntoCell(0, Cart::Quantity, "4");
+    QTest::mouseClick(shopChild<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton, {},
+                      shopChild<QTabWidget>("TabControl1")->tabBar()->tabRect(3).center());
+    EXPECT_FALSE(shop->isVisible());
+    EXPECT_EQ(shop->cart().lines(), QStringList{"100=مادة 100=4=500="});
+}
+
+TEST_F(ShoppingWindow, RowButtonsActOnTheRowMadeCurrentWithTheArrowKeys)
+{
+    openShop();
+    addProducts({"مادة 100", "مادة 101", "مادة 102"});
+    showTab(1);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                      grid()->visualRect(grid()->model()->index(0, Cart::Name)).center());
+    QTest::keyClick(grid(), Qt::Key_Down);
+    QTest::keyClick(grid(), Qt::Key_Down);
+    click(shop.get(), "Button7");
+    EXPECT_EQ(shop->cart().lines(),
+              QStringList({"100=مادة 100=1=500=", "101=مادة 101=1=505=", "102=مادة 102=2=510="}));
+    EXPECT_EQ(grid()->currentIndex().row(), 2) << "the row stays current";
+    EXPECT_TRUE(grid()->selectionModel()->isRowSelected(2)) << "and highlighted";
+
+    click(shop.get(), "Button7");
+    QTest::keyClick(grid(), Qt::Key_Up);
+    click(shop.get(), "Button7");
+    click(shop.get(), "Button11");
+    click(shop.get(), "Button11");
+    EXPECT_EQ(shop->cart().lines()[1], "101=مادة 101=1=505=");
+    EXPECT_EQ(shop->cart().lines()[2], "102=مادة 102=3=510=");
+
+    dialogs.queueAnswer(true);
+    click(shop.get(), "Button10");
+    EXPECT_EQ(shop->cart().lines(), QStringList({"100=مادة 100=1=500=", "102=مادة 102=3=510="}));
+}
+
+TEST_F(ShoppingWindow, TheWindowKeepsTheStoreItWasOpenedFor)
+{
+    ASSERT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"),
+                                     ServerTree::store("701", "متجر النور", "16406", "nour"),
+                                     ServerTree::store("702", "متجر الشام", "16406", "sham")}));
+    ASSERT_TRUE(tree.writeCatalogue("sham", "702", keyedCatalogue(1, 1)));
+    ASSERT_TRUE(tree.writeFile("nour/100.jpg", ServerTree::drawPicture(Qt::red, "100")));
+    openShop();
+    addProducts({"مادة 100"});
+
+    pickEntry("متجر الشام");
+    ASSERT_EQ(state->store.tfolder, "sham") << "the main window moved on to another store";
+    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
+    showTab(1);
+    click(shop.get(), "Button5");
+    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
+    EXPECT_TRUE(QDir(server.publicHtml() + "/sham").entryList({"*.htms"}).isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")});
+}
+
+TEST_F(ShoppingWindow, QuantitiesBelowOneAreRefusedAndPhoneDigitsAreDigits)
+{
+    const struct {
+        const char* typed;
+        const char* quantity;
+        bool refused;
+    } cases[] = {
+        {"0", "1", true},  {"-5", "1", true},   {"abc", "1", true},
+        {"٣", "3", false}, {"۱۲", "12", false},
+    };
+    openShop();
+    addProducts({"مادة 100"});
+    showTab(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        typeIntoCell(0, Cart::Quantity, c.typed);
+        pressEnterInCell(0, Cart::Quantity);
+        EXPECT_EQ(grid()->model()->index(0, Cart::Quantity).data().toString(), c.quantity);
+        EXPECT_EQ(dialogs.messages(),
+                  c.refused ? QStringList{"الكمية يجب ان تكون رقما من 1 فما فوق. بقيت الكمية "
+                                          "السابقة."}
+                            : QStringList());
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+        // Back to one for the next case.
+        typeIntoCell(0, Cart::Quantity, "1");
+        pressEnterInCell(0, Cart::Quantity);
+    }
+
+    // Typed and sent at once: refused, and nothing goes out.
+    typeIntoCell(0, Cart::Quantity, "-5");
+    dialogs.clear();
+    click(shop.get(), "Button5");
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(QDir(storeFolder()).entryList({"*.htms"}).isEmpty());
+    EXPECT_EQ(shop->cart().lines(), QStringList{"100=مادة 100=1=500="});
+
+    // The quantity edit of the store tab reads them too.
+    showTab(0);
+    auto* quantity = shopChild<QLineEdit>("TMSFMXEdit3");
+    quantity->clear();
+    type(quantity, "٤");
+    pressPrice("مادة 101");
+    EXPECT_EQ(shop->cart().lines().last(), "101=مادة 101=4=505=");
+}
+
+TEST_F(ShoppingWindow, PictureRefreshBeforeAnyTapDoesNothingAndAFetchedPictureIsListedAtOnce)
+{
+    ASSERT_TRUE(tree.writeFile("nour/100.jpg", ServerTree::drawPicture(Qt::red, "100")));
+    openShop();
+    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    tap("مجموعة 1");
+    tap("مادة 100");
+    const auto listedRed = [this] {
+        const QIcon icon = productIndex("مادة 100").data(Qt::DecorationRole).value<QIcon>();
+        const QColor c = icon.pixmap(QSize(70, 60)).toImage().pixelColor(35, 50);
+        return c.red() > 200 && c.green() < 50 && c.blue() < 50;
+    };
+    EXPECT_FALSE(listedRed()) << "no picture on the device yet";
+    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    EXPECT_TRUE(listedRed());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ShoppingWindow, ADoubleClickOnACategoryListsItsStoresOnly)
+{
+    start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    click(form.get(), "Button29");
+    auto* list = child<QListView>("ListView1");
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    doubleClick(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "متجر النور");
+    EXPECT_EQ(state->store.tfolder, "") << "no store was picked";
+    EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem4");
+
+    pickEntry("متجر النور");
+    EXPECT_EQ(state->store.tfolder, "nour");
+}
+
+TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
+{
+    openShop();
+    tap("مجموعة 1");
+    tap("مادة 100");
+    click(shop.get(), "Button16");
+    ASSERT_EQ(shop->cart().lines().size(), 1);
+    shop->hide();
+    click(form.get(), "Button17");
+    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "--");
+    EXPECT_EQ(shopChild<QTextEdit>("Memo6")->toPlainText(), "");
+    click(shop.get(), "Button16");
+    EXPECT_TRUE(shop->cart().lines().isEmpty());
+    tap("مجموعة 1");
+    tap("مادة 101");
+    click(shop.get(), "Button16");
+    EXPECT_EQ(shop->cart().lines(), QStringList{"101=مادة 101=1=505="});
 }
 
 } // namespace
