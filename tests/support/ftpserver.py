@@ -60,6 +60,8 @@ def main():
                 self._resp = None
                 self.cmd_channel.close()
 
+        handle_read_event = handle_read
+
         def handle_close(self):
             if args.no_final_reply and not self.receive and not self._closed:
                 self.transfer_finished = True
