@@ -49,8 +49,7 @@ QString temporaryName()
 // Moves a received file into place in one step, replacing what was there.
 bool replaceFile(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
-           0;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -221,7 +220,8 @@ TransferOutcome StoreServer::download(FtpClient& client, FolderKind kind, const 
             QFile::remove(localPath);
         bool ok = true;
         if (listingCheck && !listed(client, name, ok))
-            outcome = ok ? TransferOutcome::NotListed : failure(client, TransferOutcome::FileMissing);
+            outcome =
+                ok ? TransferOutcome::NotListed : failure(client, TransferOutcome::FileMissing);
         else if (!client.retrieve(m_rmotfil, localPath))
             outcome = failure(client, TransferOutcome::FileMissing);
     }

@@ -103,8 +103,9 @@ inline const QString localReadFailed =
 // %1: the cap in MB.
 inline const QString listingTooLarge =
     QStringLiteral("the server's list of this folder is over %1 MB; nothing was transferred.");
-inline const QString noLedgerToSend = QStringLiteral(
-    "there is no gnledger.xml on this device to send; the store's ledger on the server is unchanged.");
+inline const QString noLedgerToSend =
+    QStringLiteral("there is no gnledger.xml on this device to send; the store's ledger on the "
+                   "server is unchanged.");
 
 // A name from outside that is not one plain file or folder name.
 inline const QString invalidName =

@@ -105,7 +105,6 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfAnUploadKeepsTheLocalFile)
     EXPECT_EQ(fileBytes(local("0999.htms")), before) << "nothing the user wrote is lost";
 }
 
-
 // A pyftpdlib server made hostile by ftpserver.py's options, with store folder "store1".
 class HostileServer : public ::testing::Test {
 protected:
