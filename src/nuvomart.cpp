@@ -21,8 +21,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write with an error the program reports,
+    // as a full disk does, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     nuvo::applyAppearance(app);
 

@@ -40,12 +40,18 @@ void NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStrin
     }
 }
 
-void NoteExchange::doimportdcmn(NoteKind kind)
+bool NoteExchange::doimportdcmn(NoteKind kind)
 {
     m_gupflg = kind;
     const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
-    m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                       extension, m_state.currentDir() + kFetchedNote, kind == NoteKind::Message);
+    const QString path = m_state.currentDir() + kFetchedNote;
+    const TransferOutcome outcome =
+        m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                           extension, path, kind == NoteKind::Message);
+    // A note saved whole whose removal on the server failed is still this fetch's note;
+    // after any other failure the file on disk, if any, is an earlier fetch's.
+    return outcome == TransferOutcome::Done || outcome == TransferOutcome::NotListed ||
+           (outcome == TransferOutcome::FileMissing && QFileInfo::exists(path));
 }
 
 QStringList NoteExchange::fetchedNote() const

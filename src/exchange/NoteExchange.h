@@ -23,8 +23,9 @@ public:
     void sendNote(NoteKind kind, const QString& namePart, const QStringList& lines, bool quiet);
 
     // Fetches the last note of the kind in the device's mode into "ttmp.doc";
-    // message notes are removed from the server once fetched.
-    void doimportdcmn(NoteKind kind);
+    // message notes are removed from the server once saved here. False when the
+    // fetch failed and said so: nothing is to be read, not even an earlier note.
+    bool doimportdcmn(NoteKind kind);
     // The lines of the fetched note; FileError when there is none.
     QStringList fetchedNote() const;
 

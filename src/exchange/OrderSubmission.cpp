@@ -56,6 +56,8 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
     case StoreServer::UploadOutcome::NotConnected:
     case StoreServer::UploadOutcome::DirectoryMissing:
     case StoreServer::UploadOutcome::FileMissing:
+    case StoreServer::UploadOutcome::LocalFailure:
+    case StoreServer::UploadOutcome::ListingTooLarge:
         break;
     }
     // Not sent: the record leaves the log; the order file stays for another try.
@@ -71,13 +73,14 @@ StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name, const 
         m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store), local, name, true);
     switch (outcome) {
     case StoreServer::UploadOutcome::Sent:
+        // The server holds the whole file under its name: the local copy may go.
         QFile::remove(local);
         m_platform.dialogs->showMessage(texts::orderSent + u'\n' + texts::sentToStore +
                                         store.lcmonm + u'\n' + texts::sentTotal + total);
         m_dsave = 0;
         break;
     case StoreServer::UploadOutcome::Exists:
-        QFile::remove(local);
+        // The file on the server is another one; this order stays for another try.
         m_platform.dialogs->showMessage(texts::orderExists);
         m_dsave = 1;
         break;
@@ -85,6 +88,8 @@ StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name, const 
     case StoreServer::UploadOutcome::NotConnected:
     case StoreServer::UploadOutcome::DirectoryMissing:
     case StoreServer::UploadOutcome::FileMissing:
+    case StoreServer::UploadOutcome::LocalFailure:
+    case StoreServer::UploadOutcome::ListingTooLarge:
         break;
     }
     return outcome;

@@ -17,7 +17,7 @@ public:
         NoMobile,  // the mobile field is empty or still holds its placeholder; nothing written
         EmptyCart, // nothing written
         Sent,      // the cart is emptied and the log saved
-        Exists,    // a file of that name is already there; the cart stays
+        Exists,    // a file of that name is already there; the cart and the local file stay
         Failed,    // the transfer failed; the local order file and the cart stay
     };
 

@@ -137,8 +137,9 @@ void StoreExchange::dodownloadsld()
 
 void StoreExchange::openftp()
 {
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), kLedger,
-                      m_state.currentDir() + kLedger, false);
+    // The local ledger is replaced only by a whole one from the server.
+    m_server.downloadWhole(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                           kLedger, m_state.currentDir() + kLedger);
 }
 
 void StoreExchange::puttoftp()
@@ -146,7 +147,7 @@ void StoreExchange::puttoftp()
     if (m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
                          m_state.currentDir() + kLedger,
                          kLedger) == StoreServer::UploadOutcome::NothingToSend)
-        m_platform.dialogs->showMessage(texts::fileNotExist);
+        m_platform.dialogs->showMessage(texts::noLedgerToSend);
 }
 
 } // namespace nuvo

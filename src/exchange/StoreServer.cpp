@@ -8,6 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace nuvo {
 
@@ -21,12 +26,30 @@ StoreServer::UploadOutcome uploadFailure(TransferOutcome failure)
         return StoreServer::UploadOutcome::NotConnected;
     case TransferOutcome::DirectoryMissing:
         return StoreServer::UploadOutcome::DirectoryMissing;
+    case TransferOutcome::LocalFailure:
+        return StoreServer::UploadOutcome::LocalFailure;
+    case TransferOutcome::ListingTooLarge:
+        return StoreServer::UploadOutcome::ListingTooLarge;
     case TransferOutcome::FileMissing:
     case TransferOutcome::Done:
     case TransferOutcome::NotListed:
         break;
     }
     return StoreServer::UploadOutcome::FileMissing;
+}
+
+// A name no reader of a store folder looks for: no order, note, catalogue or
+// picture name ends in ".part", and each upload has its own.
+QString temporaryName()
+{
+    return QStringLiteral("nuvomart-") + QUuid::createUuid().toString(QUuid::Id128).left(16) +
+           QStringLiteral(".part");
+}
+
+// Moves a received file into place in one step, replacing what was there.
+bool replaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -77,6 +100,15 @@ void StoreServer::show(TransferOutcome outcome)
     case TransferOutcome::FileMissing:
         m_platform.dialogs->showMessage(texts::fileNotExist);
         break;
+    case TransferOutcome::LocalFailure:
+        m_platform.dialogs->showMessage(
+            (m_sending ? texts::localReadFailed : texts::localWriteFailed)
+                .arg(QDir::toNativeSeparators(m_localFailure.path), m_localFailure.detail));
+        break;
+    case TransferOutcome::ListingTooLarge:
+        m_platform.dialogs->showMessage(
+            texts::listingTooLarge.arg(kMaxFtpListingBytes / (1024 * 1024)));
+        break;
     case TransferOutcome::Done:
     case TransferOutcome::NotListed:
         break;
@@ -94,6 +126,8 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
     m_rbb.clear();
     m_rmotfil.clear();
     m_mlfname.clear();
+    m_localFailure = {};
+    m_sending = false;
     if (!client.connectAndLogin(m_platform.account) || client.homeFolder().isEmpty()) {
         failure = TransferOutcome::NotConnected;
         return false;
@@ -118,6 +152,56 @@ bool StoreServer::listed(FtpClient& client, const QString& name, bool& ok)
     return ok && !m_mlfname.trimmed().isEmpty();
 }
 
+TransferOutcome StoreServer::failure(FtpClient& client, TransferOutcome remote)
+{
+    const FtpLocalFailure local = client.localFailure();
+    switch (local.kind) {
+    case FtpLocalFailure::Kind::File:
+        m_localFailure = local;
+        return TransferOutcome::LocalFailure;
+    case FtpLocalFailure::Kind::ListingTooLarge:
+        return TransferOutcome::ListingTooLarge;
+    case FtpLocalFailure::Kind::None:
+        break;
+    }
+    return remote;
+}
+
+bool StoreServer::retrieveWhole(FtpClient& client, const QString& remotePath,
+                                const QString& localPath, TransferOutcome& outcome)
+{
+    const QString partial = localPath + QStringLiteral(".part");
+    if (!client.retrieve(remotePath, partial)) {
+        outcome = failure(client, TransferOutcome::FileMissing);
+        QFile::remove(partial);
+        return false;
+    }
+    if (!replaceFile(partial, localPath)) {
+        m_localFailure = {FtpLocalFailure::Kind::File, localPath,
+                          QString::fromLocal8Bit(std::strerror(errno))};
+        outcome = TransferOutcome::LocalFailure;
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath, bool replacing)
+{
+    m_sending = true;
+    const QString temporary = joinRemote(client.currentDirectory(), temporaryName());
+    TransferOutcome outcome = TransferOutcome::Done;
+    if (!client.store(localPath, temporary))
+        outcome = failure(client, TransferOutcome::FileMissing);
+    else if ((replacing && !client.removeIfPresent(m_rmotfil)) ||
+             !client.rename(temporary, m_rmotfil))
+        outcome = TransferOutcome::FileMissing;
+    // Where the server still answers, a temporary file is not left behind.
+    if (outcome != TransferOutcome::Done)
+        client.removeIfPresent(temporary);
+    return outcome;
+}
+
 void StoreServer::finish(FtpClient& client)
 {
     client.close();
@@ -136,10 +220,23 @@ TransferOutcome StoreServer::download(FtpClient& client, FolderKind kind, const 
             QFile::remove(localPath);
         bool ok = true;
         if (listingCheck && !listed(client, name, ok))
-            outcome = ok ? TransferOutcome::NotListed : TransferOutcome::FileMissing;
+            outcome =
+                ok ? TransferOutcome::NotListed : failure(client, TransferOutcome::FileMissing);
         else if (!client.retrieve(m_rmotfil, localPath))
-            outcome = TransferOutcome::FileMissing;
+            outcome = failure(client, TransferOutcome::FileMissing);
     }
+    finish(client);
+    show(outcome);
+    return outcome;
+}
+
+TransferOutcome StoreServer::downloadWhole(FtpClient& client, FolderKind kind,
+                                           const RemoteStore& store, const QString& name,
+                                           const QString& localPath)
+{
+    TransferOutcome outcome = TransferOutcome::Done;
+    if (open(client, kind, store, name, outcome))
+        retrieveWhole(client, m_rmotfil, localPath, outcome);
     finish(client);
     show(outcome);
     return outcome;
@@ -195,39 +292,35 @@ StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kin
                                                const RemoteStore& store, const QString& localPath,
                                                const QString& name, bool refuseExisting)
 {
-    TransferOutcome failure = TransferOutcome::Done;
+    TransferOutcome failed = TransferOutcome::Done;
     UploadOutcome outcome = UploadOutcome::Sent;
-    if (open(client, kind, store, name, failure)) {
+    if (open(client, kind, store, name, failed)) {
         bool ok = true;
         if (refuseExisting && listed(client, name, ok))
             outcome = UploadOutcome::Exists;
-        else if (!ok || !client.append(localPath, m_rmotfil))
-            failure = TransferOutcome::FileMissing;
+        else if (!ok)
+            failed = failure(client, TransferOutcome::FileMissing);
+        else
+            failed = publish(client, localPath, false);
     }
     finish(client);
-    show(failure);
-    return failure == TransferOutcome::Done ? outcome : uploadFailure(failure);
+    show(failed);
+    return failed == TransferOutcome::Done ? outcome : uploadFailure(failed);
 }
 
 StoreServer::UploadOutcome StoreServer::replace(FtpClient& client, FolderKind kind,
                                                 const RemoteStore& store, const QString& localPath,
                                                 const QString& name)
 {
-    TransferOutcome failure = TransferOutcome::Done;
-    UploadOutcome outcome = UploadOutcome::Sent;
-    if (open(client, kind, store, name, failure)) {
-        bool ok = true;
-        const bool present = listed(client, name, ok);
-        if (!ok || (present && !client.remove(m_rmotfil)))
-            failure = TransferOutcome::FileMissing;
-        else if (!QFile::exists(localPath))
-            outcome = UploadOutcome::NothingToSend;
-        else if (!client.append(localPath, m_rmotfil))
-            failure = TransferOutcome::FileMissing;
-    }
+    // Without a local file there is nothing to replace the server's file with.
+    if (!QFile::exists(localPath))
+        return UploadOutcome::NothingToSend;
+    TransferOutcome failed = TransferOutcome::Done;
+    if (open(client, kind, store, name, failed))
+        failed = publish(client, localPath, true);
     finish(client);
-    show(failure);
-    return failure == TransferOutcome::Done ? outcome : uploadFailure(failure);
+    show(failed);
+    return failed == TransferOutcome::Done ? UploadOutcome::Sent : uploadFailure(failed);
 }
 
 TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
@@ -240,16 +333,18 @@ TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const
             QFile::remove(localPath);
         QList<FtpEntry> entries;
         if (!client.list(entries)) {
-            outcome = TransferOutcome::FileMissing;
+            outcome = failure(client, TransferOutcome::FileMissing);
         } else {
             for (const FtpEntry& entry : std::as_const(entries)) {
                 if (entry.isFile && hasNoteExtension(entry.name, extension))
                     m_mlfname = entry.name;
             }
             const QString remote = joinRemote(client.currentDirectory(), m_mlfname);
+            // The server's copy goes only once this device holds the whole note.
             if (m_mlfname.isEmpty())
                 outcome = TransferOutcome::NotListed;
-            else if (!client.retrieve(remote, localPath) || (deleteAfter && !client.remove(remote)))
+            else if (retrieveWhole(client, remote, localPath, outcome) && deleteAfter &&
+                     !client.remove(remote))
                 outcome = TransferOutcome::FileMissing;
         }
     }

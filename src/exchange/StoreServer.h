@@ -33,6 +33,8 @@ enum class TransferOutcome {
     NotConnected,     // "not connected."
     DirectoryMissing, // "directory not exist."
     FileMissing,      // "file not exist at all."
+    LocalFailure,     // this device could not write or read the file; the message names it
+    ListingTooLarge,  // the folder's listing is over the cap; nothing was moved
 };
 
 // The remote folder of a transfer: home + "public_html/" + parent part (+ store
@@ -43,8 +45,13 @@ QString joinRemote(const QString& folder, const QString& name);
 
 // The two FTP clients and the one transfer procedure every download and upload
 // follows: connect and log in, change to the remote folder, optionally look for
-// the name in the listing, move the file, QUIT. A failure shows one of the three
-// messages and the transfer returns normally.
+// the name in the listing, move the file, QUIT. A failure shows one message and
+// the transfer returns normally: one of the three server messages, or what failed
+// on this device.
+//
+// Every upload goes to a temporary name that no reader of a store folder looks
+// for, and is renamed to its own name only once the server confirmed the whole
+// file, so a cut upload never leaves a partial file under the real name.
 class StoreServer {
 public:
     explicit StoreServer(Platform& platform);
@@ -72,7 +79,7 @@ public:
     TransferOutcome downloadListed(FtpClient& client, FolderKind kind, const RemoteStore& store,
                                    const QStringList& names, const QString& localFolder);
 
-    // Sends localPath as name with APPE. With refuseExisting, a file of that name
+    // Publishes localPath as name. With refuseExisting, a file of that name
     // already in the listing ends the transfer without sending: Exists.
     enum class UploadOutcome {
         Sent,
@@ -80,20 +87,30 @@ public:
         NothingToSend,
         NotConnected,
         DirectoryMissing,
-        FileMissing
+        FileMissing,
+        LocalFailure,
+        ListingTooLarge
     };
     UploadOutcome upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
                          const QString& localPath, const QString& name, bool refuseExisting);
 
-    // Sends localPath as name so that it replaces a file of that name: a listed
-    // file of the name is deleted first, then the file is sent with APPE. A
-    // missing local file sends nothing: NothingToSend.
+    // Publishes localPath as name so that it replaces a file of that name: the
+    // name is deleted (a server without it is fine), then the whole upload is
+    // renamed to it. A missing local file sends nothing and does not connect:
+    // NothingToSend.
     UploadOutcome replace(FtpClient& client, FolderKind kind, const RemoteStore& store,
                           const QString& localPath, const QString& name);
 
+    // Fetches a file into localPath only when it arrives whole: it is received
+    // into a temporary file beside localPath, which replaces localPath at the end.
+    // Any failure leaves localPath as it was.
+    TransferOutcome downloadWhole(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                  const QString& name, const QString& localPath);
+
     // Fetches the last listed plain file whose extension (after its first point)
-    // is `extension` into localPath, deleting localPath first; with deleteAfter,
-    // removes it on the server afterwards. NotListed when there is none.
+    // is `extension` into localPath, deleting localPath first; localPath appears
+    // only once the file arrived whole. With deleteAfter, the file is removed on
+    // the server after it was saved. NotListed when there is none.
     TransferOutcome fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
                               const QString& extension, const QString& localPath, bool deleteAfter);
 
@@ -106,6 +123,13 @@ private:
     bool open(FtpClient& client, FolderKind kind, const RemoteStore& store, const QString& name,
               TransferOutcome& failure);
     bool listed(FtpClient& client, const QString& name, bool& ok);
+    // The outcome of a failed step: this device's failure when the client saw one.
+    TransferOutcome failure(FtpClient& client, TransferOutcome remote);
+    // retrieve() into a temporary file, then that file renamed to localPath.
+    bool retrieveWhole(FtpClient& client, const QString& remotePath, const QString& localPath,
+                       TransferOutcome& outcome);
+    // STOR to a temporary name, then (with replacing, after deleting the name) RNTO.
+    TransferOutcome publish(FtpClient& client, const QString& localPath, bool replacing);
     void finish(FtpClient& client);
     void show(TransferOutcome outcome);
 
@@ -116,6 +140,8 @@ private:
     QString m_rbb;
     QString m_rmotfil;
     QString m_mlfname;
+    FtpLocalFailure m_localFailure;
+    bool m_sending = false;
 };
 
 } // namespace nuvo

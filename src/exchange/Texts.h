@@ -95,6 +95,17 @@ namespace nuvo::texts {
 inline const QString notConnected = QStringLiteral("not connected.");
 inline const QString directoryNotExist = QStringLiteral("directory not exist.");
 inline const QString fileNotExist = QStringLiteral("file not exist at all.");
+// Failures on this side of a transfer, said as such: %1 the local file, %2 the system's reason.
+inline const QString localWriteFailed =
+    QStringLiteral("could not write \"%1\" on this device: %2. The files on the server are kept.");
+inline const QString localReadFailed =
+    QStringLiteral("could not read \"%1\" on this device: %2. Nothing was sent.");
+// %1: the cap in MB.
+inline const QString listingTooLarge =
+    QStringLiteral("the server's list of this folder is over %1 MB; nothing was transferred.");
+inline const QString noLedgerToSend =
+    QStringLiteral("there is no gnledger.xml on this device to send; the store's ledger on the "
+                   "server is unchanged.");
 
 // A name from outside that is not one plain file or folder name.
 inline const QString invalidName =

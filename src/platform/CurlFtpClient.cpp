@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 namespace nuvo {
@@ -56,9 +58,22 @@ QString parsePwdReply(const QList<QByteArray>& replies)
     return QString();
 }
 
-size_t writeToBuffer(char* data, size_t size, size_t count, void* buffer)
+// A listing collected up to a cap; past it the transfer stops and nothing is kept.
+struct ListingBuffer {
+    QByteArray data;
+    qint64 limit = 0;
+    bool over = false;
+};
+
+size_t writeToBuffer(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<QByteArray*>(buffer)->append(data, qsizetype(size * count));
+    auto* buffer = static_cast<ListingBuffer*>(target);
+    if (buffer->data.size() + qint64(size * count) > buffer->limit) {
+        buffer->over = true;
+        buffer->data.clear();
+        return 0;
+    }
+    buffer->data.append(data, qsizetype(size * count));
     return size * count;
 }
 
@@ -100,6 +115,7 @@ QByteArray CurlFtpClient::urlFor(const QString& absolutePath, bool folder) const
 
 void CurlFtpClient::prepare(const QByteArray& url)
 {
+    m_localFailure = {};
     curl_easy_reset(m_easy);
     curl_easy_setopt(m_easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_user.constData());
@@ -213,67 +229,143 @@ bool CurlFtpClient::changeDirectory(const QString& path)
 bool CurlFtpClient::list(QList<FtpEntry>& entries)
 {
     entries.clear();
+    m_localFailure = {};
     if (!m_connected)
         return false;
-    QByteArray data;
+    ListingBuffer buffer;
+    buffer.limit = m_listingLimit;
     prepare(urlFor(m_cwd, true));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &writeToBuffer);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &data);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &buffer);
     if (m_mlsd)
         curl_easy_setopt(m_easy, CURLOPT_CUSTOMREQUEST, "MLSD");
-    if (!perform())
+    const bool ok = perform();
+    if (buffer.over)
+        m_localFailure.kind = FtpLocalFailure::Kind::ListingTooLarge;
+    if (!ok)
         return false;
-    entries = parseFtpListing(data, m_mlsd ? FtpListingForm::Mlsd : FtpListingForm::List);
+    entries = parseFtpListing(buffer.data, m_mlsd ? FtpListingForm::Mlsd : FtpListingForm::List);
     return true;
 }
 
 bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath)
 {
-    // The local file is created anew before the server is asked.
+    // The local file is created anew before the server is asked. Unbuffered, so
+    // that a full disk stops the transfer at once and is seen as this side's failure.
+    m_localFailure = {};
     QFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
         return false;
+    }
     if (!m_connected)
         return false;
     prepare(urlFor(remotePath, false));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &writeToFile);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &file);
-    const bool ok = perform();
+    bool ok = perform();
+    const bool written = file.error() == QFileDevice::NoError;
     file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    if (!written || file.error() != QFileDevice::NoError) {
+        m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
+        return false;
+    }
+    if (!ok) {
+        // Every announced byte arrived and only the server's last reply is missing.
+        curl_off_t announced = -1;
+        curl_off_t received = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        const bool started = std::any_of(m_replies.cbegin(), m_replies.cend(), [](const auto& l) {
+            return l.startsWith("150") || l.startsWith("125");
+        });
+        ok = started && announced >= 0 && received == announced &&
+             m_lastResult != CURLE_PARTIAL_FILE;
+    }
+    return ok;
+}
+
+bool CurlFtpClient::send(const QString& localPath, const QString& remotePath, bool append)
+{
+    m_localFailure = {};
+    if (!m_connected)
+        return false;
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
+        return false;
+    }
+    prepare(urlFor(remotePath, false));
+    curl_easy_setopt(m_easy, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_APPEND, append ? 1L : 0L);
+    curl_easy_setopt(m_easy, CURLOPT_READFUNCTION, &readFromFile);
+    curl_easy_setopt(m_easy, CURLOPT_READDATA, &file);
+    curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    const bool ok = perform();
+    if (file.error() != QFileDevice::NoError) {
+        m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
+        return false;
+    }
+    return ok;
 }
 
 bool CurlFtpClient::append(const QString& localPath, const QString& remotePath)
 {
-    if (!m_connected)
-        return false;
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    prepare(urlFor(remotePath, false));
-    curl_easy_setopt(m_easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_APPEND, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_READFUNCTION, &readFromFile);
-    curl_easy_setopt(m_easy, CURLOPT_READDATA, &file);
-    curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    return perform();
+    return send(localPath, remotePath, true);
 }
 
-bool CurlFtpClient::remove(const QString& remotePath)
+bool CurlFtpClient::store(const QString& localPath, const QString& remotePath)
+{
+    return send(localPath, remotePath, false);
+}
+
+bool CurlFtpClient::command(const QString& remotePath, const QList<QByteArray>& commands)
 {
     if (!m_connected)
         return false;
     const qsizetype slash = remotePath.lastIndexOf(u'/');
     const QString folder = slash < 0 ? m_cwd : remotePath.left(slash);
-    const QString name = slash < 0 ? remotePath : remotePath.mid(slash + 1);
+    curl_slist* list = nullptr;
+    for (const QByteArray& line : commands) {
+        // A line break in a name would end the command and start another.
+        if (line.contains('\r') || line.contains('\n') || line.contains('\0')) {
+            curl_slist_free_all(list);
+            return false;
+        }
+        list = curl_slist_append(list, line.constData());
+    }
     prepare(urlFor(folder, true));
     curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-    const QByteArray command = "DELE " + name.toUtf8();
-    curl_slist* dele = curl_slist_append(nullptr, command.constData());
-    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, dele);
+    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, list);
     const bool ok = perform();
-    curl_slist_free_all(dele);
+    curl_slist_free_all(list);
     return ok;
+}
+
+namespace {
+QByteArray nameIn(const QString& remotePath)
+{
+    return remotePath.mid(remotePath.lastIndexOf(u'/') + 1).toUtf8();
+}
+} // namespace
+
+bool CurlFtpClient::remove(const QString& remotePath)
+{
+    return command(remotePath, {"DELE " + nameIn(remotePath)});
+}
+
+bool CurlFtpClient::removeIfPresent(const QString& remotePath)
+{
+    if (remove(remotePath))
+        return true;
+    // 550: no such file. Anything else (or no reply at all) is a failure.
+    return m_lastResult == CURLE_QUOTE_ERROR && !m_replies.isEmpty() &&
+           m_replies.last().startsWith("550");
+}
+
+bool CurlFtpClient::rename(const QString& fromPath, const QString& toPath)
+{
+    return command(fromPath, {"RNFR " + nameIn(fromPath), "RNTO " + nameIn(toPath)});
 }
 
 void CurlFtpClient::close()

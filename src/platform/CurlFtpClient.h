@@ -30,16 +30,25 @@ public:
     bool retrieve(const QString& remotePath, const QString& localPath) override;
     bool append(const QString& localPath, const QString& remotePath) override;
     bool remove(const QString& remotePath) override;
+    bool store(const QString& localPath, const QString& remotePath) override;
+    bool rename(const QString& fromPath, const QString& toPath) override;
+    bool removeIfPresent(const QString& remotePath) override;
+    FtpLocalFailure localFailure() const override { return m_localFailure; }
     void close() override;
     bool isConnected() const override { return m_connected; }
     void setProgress(FtpProgress progress) override { m_progress = std::move(progress); }
 
     // The libcurl result of the last step, for diagnostics and tests.
     int lastResult() const { return m_lastResult; }
+    // Tests lower the listing cap to try it without a huge folder.
+    void setListingLimit(qint64 bytes) { m_listingLimit = bytes; }
 
 private:
     struct Io;
     bool perform();
+    bool send(const QString& localPath, const QString& remotePath, bool append);
+    // Runs commands on the folder of remotePath after changing into it.
+    bool command(const QString& remotePath, const QList<QByteArray>& commands);
     void prepare(const QByteArray& url);
     QByteArray urlFor(const QString& absolutePath, bool folder) const;
     static size_t onReply(char* data, size_t size, size_t count, void* self);
@@ -58,6 +67,8 @@ private:
     bool m_mlsd = false;
     int m_lastResult = 0;
     QList<QByteArray> m_replies;
+    FtpLocalFailure m_localFailure;
+    qint64 m_listingLimit = kMaxFtpListingBytes;
     FtpProgress m_progress;
 };
 
@@ -70,11 +81,15 @@ public:
     // on Linux, and every reader here accepts any line end.
     std::unique_ptr<FtpClient> create(FtpTransferType) override
     {
-        return std::make_unique<CurlFtpClient>(m_replyTimeout);
+        auto client = std::make_unique<CurlFtpClient>(m_replyTimeout);
+        client->setListingLimit(m_listingLimit);
+        return client;
     }
+    void setListingLimit(qint64 bytes) { m_listingLimit = bytes; }
 
 private:
     int m_replyTimeout;
+    qint64 m_listingLimit = kMaxFtpListingBytes;
 };
 
 } // namespace nuvo

@@ -24,6 +24,18 @@ struct FtpEntry {
 
 enum class FtpTransferType { Binary, Ascii };
 
+// A folder listing longer than this is refused whole: 32 MiB holds some 350 000
+// entries, far beyond a store folder with a picture for each of 100 000 products.
+constexpr qint64 kMaxFtpListingBytes = qint64(32) << 20;
+
+// What failed on this side in the last step, where the server is not to blame.
+struct FtpLocalFailure {
+    enum class Kind { None, File, ListingTooLarge };
+    Kind kind = Kind::None;
+    QString path;   // the local file, for Kind::File
+    QString detail; // the system's error text
+};
+
 // Bytes moved so far and the size expected (0 when unknown).
 using FtpProgress = std::function<void(qint64 done, qint64 total)>;
 
@@ -41,10 +53,19 @@ public:
     // Lists the current remote folder.
     virtual bool list(QList<FtpEntry>& entries) = 0;
     // Fetches a remote file; the local file is created anew before the server answers.
+    // A file that arrived whole, as long as the server announced, counts as fetched
+    // even when the server's final reply never comes.
     virtual bool retrieve(const QString& remotePath, const QString& localPath) = 0;
     // Sends a local file with APPE: creates the remote file or appends to it.
     virtual bool append(const QString& localPath, const QString& remotePath) = 0;
     virtual bool remove(const QString& remotePath) = 0;
+    // Sends a local file with STOR: creates the remote file or replaces it.
+    virtual bool store(const QString& localPath, const QString& remotePath) = 0;
+    // RNFR then RNTO; both paths are in the same folder.
+    virtual bool rename(const QString& fromPath, const QString& toPath) = 0;
+    // DELE that also succeeds when the server says there is no such file (550).
+    virtual bool removeIfPresent(const QString& remotePath) = 0;
+    virtual FtpLocalFailure localFailure() const = 0;
     // QUIT when still connected, then disconnect.
     virtual void close() = 0;
     virtual bool isConnected() const = 0;

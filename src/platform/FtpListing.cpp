@@ -49,17 +49,21 @@ bool parseUnixLine(QByteArrayView line, FtpEntry& entry)
     const char kind = line.front();
     if (line.size() < 10 || std::strchr("-dlbcps", kind) == nullptr)
         return false;
-    // Skip eight blank-separated fields; the rest of the line is the name.
+    // Skip eight blank-separated fields; after the one blank that ends the last
+    // of them (the time or the year), the rest of the line is the name, so that
+    // a name beginning with blanks keeps them.
     qsizetype pos = 0;
     for (int field = 0; field < 8; ++field) {
+        if (field > 0) {
+            while (pos < line.size() && line[pos] == ' ')
+                ++pos;
+        }
         while (pos < line.size() && line[pos] != ' ')
             ++pos;
-        while (pos < line.size() && line[pos] == ' ')
-            ++pos;
-        if (pos >= line.size())
-            return false;
     }
-    QByteArrayView name = line.sliced(pos);
+    if (pos + 1 >= line.size())
+        return false;
+    QByteArrayView name = line.sliced(pos + 1);
     if (kind == 'l') {
         const qsizetype arrow = name.indexOf(" -> ");
         if (arrow >= 0)

@@ -49,7 +49,8 @@ void TLocationForm::Button48Click()
 {
     Image2->hide();
     run([this] {
-        m_notes.doimportdcmn(NoteKind::Message);
+        if (!m_notes.doimportdcmn(NoteKind::Message))
+            return;
         Memo1->clear();
         const QStringList lines = m_notes.fetchedNote();
         Memo1->setPlainText(lines.join(u'\n'));
@@ -181,7 +182,8 @@ void TLocationForm::showFetchedPosition(NoteKind kind)
     sensorOn();
     Image2->hide();
     run([this, kind] {
-        m_notes.doimportdcmn(kind);
+        if (!m_notes.doimportdcmn(kind))
+            return;
         Memo1->clear();
         const QStringList lines = m_notes.fetchedNote();
         Memo1->setPlainText(lines.join(u'\n'));

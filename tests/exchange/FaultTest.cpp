@@ -1,13 +1,17 @@
 // Transfer faults made for real: a server that never answers, one killed in the
-// middle of a download, and one killed in the middle of an upload.
+// middle of a download, one killed in the middle of an upload, and hostile servers
+// (cut uploads, short downloads, a missing final reply, refused commands).
+#include "AppState.h"
 #include "CurlFtpClient.h"
 #include "FtpServer.h"
 #include "LibZipReader.h"
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
+#include "StoreExchange.h"
 #include "StoreServer.h"
 #include "TestFiles.h"
+#include "Texts.h"
 #include "ZipWriter.h"
 
 #include <QDir>
@@ -99,6 +103,140 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfAnUploadKeepsTheLocalFile)
     EXPECT_EQ(outcome, StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("0999.htms")), before) << "nothing the user wrote is lost";
+}
+
+// A pyftpdlib server made hostile by ftpserver.py's options, with store folder "store1".
+class HostileServer : public ::testing::Test {
+protected:
+    HostileServer()
+    {
+        platform.ftp = &factory;
+        platform.zip = &zip;
+        platform.dialogs = &dialogs;
+        state.store.tfolder = "store1";
+        restart();
+    }
+    // A new StoreServer, with clients made by the factory as it is set now.
+    void restart()
+    {
+        exchange.reset();
+        storeServer = std::make_unique<StoreServer>(platform);
+        exchange = std::make_unique<StoreExchange>(platform, state, *storeServer);
+    }
+    FtpServer& serve(const QStringList& options = {})
+    {
+        server = std::make_unique<FtpServer>(QString(), options);
+        platform.account = server->account();
+        QDir().mkpath(folder());
+        return *server;
+    }
+    QString folder() const { return server->publicHtml() + "/store1/"; }
+    QStringList serverFiles() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+    QString local(const QString& name) const { return dir.path() + "/" + name; }
+
+    std::unique_ptr<FtpServer> server;
+    CurlFtpClientFactory factory{2};
+    LibZipReader zip;
+    RecordingDialogs dialogs;
+    Platform platform;
+    QTemporaryDir dir;
+    AppState state{dir.path()};
+    std::unique_ptr<StoreServer> storeServer;
+    std::unique_ptr<StoreExchange> exchange;
+};
+
+TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
+{
+    serve();
+    // Sending without a local ledger leaves the store's ledger alone.
+    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
+    exchange->puttoftp();
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::noLedgerToSend});
+    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "server ledger");
+
+    // Fetching when the server has none keeps the local one.
+    EXPECT_TRUE(QFile::remove(folder() + "gnledger.xml"));
+    EXPECT_TRUE(putFile(local("gnledger.xml"), "local ledger"));
+    dialogs.clear();
+    exchange->openftp();
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_EQ(fileBytes(local("gnledger.xml")), "local ledger");
+
+    // A whole ledger replaces the local one; a send replaces the server's.
+    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
+    dialogs.clear();
+    exchange->openftp();
+    EXPECT_EQ(fileBytes(local("gnledger.xml")), "server ledger");
+    EXPECT_TRUE(putFile(local("gnledger.xml"), "sent ledger"));
+    exchange->puttoftp();
+    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "sent ledger");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"gnledger.xml"});
+
+    // A server that sends half of the file and says it is complete.
+    serve({"--short-downloads"});
+    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "a ledger of some length"));
+    exchange->openftp();
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_EQ(fileBytes(local("gnledger.xml")), "sent ledger") << "the local ledger stays whole";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"gnledger.xml"});
+}
+
+TEST_F(HostileServer, ADownloadWhoseLastReplyNeverComesIsNotMissing)
+{
+    serve({"--no-final-reply"});
+    const QByteArray statement(100000, 's');
+    EXPECT_TRUE(putFile(folder() + "12.html", statement));
+    EXPECT_EQ(storeServer->download(storeServer->IdFTP2(), FolderKind::Store, {"", "store1"},
+                                    "12.html", local("12.html"), false),
+              TransferOutcome::Done);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(fileBytes(local("12.html")), statement);
+}
+
+TEST_F(HostileServer, AFailedRenameLeavesNoTemporaryFileAndKeepsTheLocalOne)
+{
+    serve({"--refuse", "RNFR"});
+    EXPECT_TRUE(putFile(local("0999.htms"), "order"));
+    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                  local("0999.htms"), "0999.htms", true),
+              StoreServer::UploadOutcome::FileMissing);
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_TRUE(serverFiles().isEmpty());
+    EXPECT_EQ(fileBytes(local("0999.htms")), "order");
+}
+
+TEST_F(HostileServer, ReplaceNeedsNoListing)
+{
+    serve({"--refuse", "LIST", "--refuse", "MLSD", "--refuse", "MLST", "--refuse", "NLST"});
+    EXPECT_TRUE(putFile(folder() + "0999.dddd", "older message, longer"));
+    EXPECT_TRUE(putFile(local("note"), "new"));
+    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                   local("note"), "0999.dddd"),
+              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(fileBytes(folder() + "0999.dddd"), "new");
+    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                   local("note"), "0933.nndd"),
+              StoreServer::UploadOutcome::Sent)
+        << "a name the server does not have yet";
+    EXPECT_EQ(fileBytes(folder() + "0933.nndd"), "new");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(serverFiles(), QStringList({"0933.nndd", "0999.dddd"}));
+}
+
+TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
+{
+    serve();
+    factory.setListingLimit(4096);
+    restart();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(putFile(folder() + QStringLiteral("picture-%1.jpg").arg(i), "jpg"));
+    EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                    "picture-7.jpg", local("picture-7.jpg"), true),
+              TransferOutcome::ListingTooLarge);
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::listingTooLarge.arg(32)});
+    EXPECT_FALSE(QFile::exists(local("picture-7.jpg")));
 }
 
 } // namespace

@@ -140,6 +140,7 @@ TEST(FtpListing, UnixDosAndMlsdForms)
         "lrwxrwxrwx   1 owner group        9 Jan 01 12:00 link.jsn -> real.jsn\r\n"
         "-rw-r--r--   1 owner group       10 Feb 02 10:00 "
         "\xd9\x85\xd8\xaa\xd8\xac\xd8\xb1.zip\r\n"
+        "-rw-r--r--   1 owner group        5 Mar 03  2023   two blanks first \r\n"
         "total 12\r\n";
     const QByteArray dos = "12-31-20  10:00AM       <DIR>          Sub Folder\r\n"
                            "01-02-21  03:04PM                 1234 File Name.txt\r\n";
@@ -154,7 +155,8 @@ TEST(FtpListing, UnixDosAndMlsdForms)
         return out;
     };
     EXPECT_EQ(render(parseFtpListing(unix, FtpListingForm::List)),
-              QStringList({"d:sub dir", "f:a b.txt", "f:link.jsn", "f:متجر.zip"}));
+              QStringList(
+                  {"d:sub dir", "f:a b.txt", "f:link.jsn", "f:متجر.zip", "f:  two blanks first "}));
     EXPECT_EQ(render(parseFtpListing(dos, FtpListingForm::List)),
               QStringList({"d:Sub Folder", "f:File Name.txt"}));
     EXPECT_EQ(render(parseFtpListing(mlsd, FtpListingForm::Mlsd)),
@@ -265,7 +267,7 @@ TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherw
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
-TEST_F(TransferProcedure, UploadAppendsOrRefusesAnExistingName)
+TEST_F(TransferProcedure, UploadCreatesOrRefusesAnExistingName)
 {
     QDir().mkpath(server.publicHtml() + "/store1");
     EXPECT_TRUE(putFile(localPath("0999.htms"), "order one"));

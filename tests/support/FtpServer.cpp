@@ -7,7 +7,7 @@
 
 namespace nuvo::test {
 
-FtpServer::FtpServer(const QString& startIn)
+FtpServer::FtpServer(const QString& startIn, const QStringList& hostile)
 {
     m_home = startIn.isEmpty() ? m_root.path() : m_root.filePath(startIn);
     QDir().mkpath(m_home + QStringLiteral("/public_html"));
@@ -21,6 +21,7 @@ FtpServer::FtpServer(const QString& startIn)
                      password()};
     if (!startIn.isEmpty())
         args << QStringLiteral("--start-in") << startIn;
+    args << hostile;
     // NUVOMART_FTP_LOG=FILE keeps the server's command log, for looking at a failing test.
     if (const QString log = qEnvironmentVariable("NUVOMART_FTP_LOG"); !log.isEmpty()) {
         args << QStringLiteral("--verbose");

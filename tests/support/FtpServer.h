@@ -13,7 +13,9 @@ namespace nuvo::test {
 // folder the server reports a home below its root, without a trailing "/".
 class FtpServer {
 public:
-    explicit FtpServer(const QString& startIn = QString());
+    // hostile: further options of ftpserver.py that make a hostile or failing
+    // server, such as {"--refuse", "MLSD"} or {"--cut-uploads", "1"}.
+    explicit FtpServer(const QString& startIn = QString(), const QStringList& hostile = {});
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;

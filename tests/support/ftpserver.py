@@ -4,13 +4,23 @@
 Prints "PORT <number>" on its first line once it listens, then serves until killed.
 With --start-in the account's root stays --root, but the session starts in that
 folder below it, so the server reports a home folder without a trailing "/".
+
+Hostile and failing servers, for the fault tests:
+  --refuse CMD        answers CMD as unknown (repeatable; MLSD and MLST give a LIST-only server)
+  --cut-uploads N     the first N uploads keep only their first --cut-at bytes, then the
+                      server drops the connection without a reply
+  --short-downloads   RETR sends only the first half of a file, then "226" (SIZE tells the truth)
+  --no-final-reply    RETR sends the whole file and never says "226"
 """
 import argparse
 import logging
 import sys
 
+import io
+
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler, proto_cmds
 from pyftpdlib.servers import FTPServer
 
 
@@ -23,6 +33,11 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--start-in", default="")
     parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("--refuse", action="append", default=[])
+    parser.add_argument("--cut-uploads", type=int, default=0)
+    parser.add_argument("--cut-at", type=int, default=10)
+    parser.add_argument("--short-downloads", action="store_true")
+    parser.add_argument("--no-final-reply", action="store_true")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.DEBUG if args.verbose else logging.ERROR)
@@ -30,11 +45,51 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 
+    cuts_left = [args.cut_uploads]
+
+    class Dtp(DTPHandler):
+        def handle_read(self):
+            if not (self.receive and cuts_left[0] > 0):
+                return DTPHandler.handle_read(self)
+            chunk = self.recv(self.ac_in_buffer_size)
+            kept = max(0, args.cut_at - self.tot_bytes_received)
+            self.file_obj.write(chunk[:kept])
+            self.tot_bytes_received += len(chunk[:kept])
+            if self.tot_bytes_received >= args.cut_at or not chunk:
+                cuts_left[0] -= 1
+                self._resp = None
+                self.cmd_channel.close()
+
+        handle_read_event = handle_read
+
+        def handle_close(self):
+            if args.no_final_reply and not self.receive and not self._closed:
+                self.transfer_finished = True
+                self._resp = None
+                self.close()
+                return
+            DTPHandler.handle_close(self)
+
+    class ShortFS(AbstractedFS):
+        def open(self, filename, mode):
+            f = AbstractedFS.open(self, filename, mode)
+            if "r" not in mode:
+                return f
+            with f:
+                data = f.read()
+            short = io.BytesIO(data[: len(data) // 2])
+            short.name = filename
+            return short
+
     class Handler(FTPHandler):
         def on_login(self, username):
             if args.start_in:
                 self.fs.cwd = "/" + args.start_in.strip("/")
 
+    Handler.proto_cmds = {k: v for k, v in proto_cmds.items() if k not in args.refuse}
+    Handler.dtp_handler = Dtp
+    if args.short_downloads:
+        Handler.abstracted_fs = ShortFS
     Handler.authorizer = authorizer
     Handler.use_sendfile = False
     Handler.auth_failed_timeout = 0

@@ -12,6 +12,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace nuvo::test {
 namespace {
 
@@ -135,6 +139,53 @@ TEST_F(NotesWindow, ReceiveTakesTheLastListedMessageNoteAndDeletesIt)
     clickButton("SpeedButton5");
     EXPECT_EQ(dialogs.errors(), QStringList{texts::noMessageWaiting}) << "nothing left to receive";
     EXPECT_EQ(memo()->toPlainText(), "");
+}
+
+TEST_F(NotesWindow, AReceiveThatCannotConnectShowsAndLogsNothingOld)
+{
+    ASSERT_TRUE(tree.writeFile("nour/A.dddd", noteBytes({"اول"})));
+    startWithStore();
+    clickButton("SpeedButton5");
+    EXPECT_EQ(memo()->toPlainText(), "اول");
+    const QStringList logAfterFirst = state->logLines();
+
+    server.stop();
+    memo()->clear();
+    dialogs.clear();
+    clickButton("SpeedButton5");
+    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    EXPECT_EQ(memo()->toPlainText(), "") << "the earlier message is not shown as new";
+    EXPECT_EQ(state->logLines(), logAfterFirst) << "nor logged again";
+    EXPECT_EQ(readLines(state->logPath()), logAfterFirst);
+}
+
+TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
+{
+    ASSERT_TRUE(tree.writeFile("nour/A.dddd", noteBytes({"رسالة"})));
+    startWithStore();
+    // Writes fail as on a full disk, also for root; the limit stops the write, not the program.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    clickButton("SpeedButton5");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().startsWith("could not write \"" + filePath("ttmp.doc")))
+        << dialogs.messages().first().toStdString();
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    EXPECT_EQ(remote("A.dddd"), noteBytes({"رسالة"})) << "the server keeps the note";
+    EXPECT_FALSE(QFile::exists(filePath("ttmp.doc")));
+    EXPECT_TRUE(state->logLines().isEmpty());
+
+    clickButton("SpeedButton5");
+    EXPECT_EQ(memo()->toPlainText(), "رسالة") << "a later receive still gets it";
+    EXPECT_FALSE(QFile::exists(storeFolder() + "A.dddd"));
 }
 
 TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)

@@ -196,7 +196,7 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     EXPECT_TRUE(QFile::exists(filePath("keep.html")));
 }
 
-TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneLeavesAnEmptyLocalFile)
+TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneKeepsTheLocalLedger)
 {
     startWithStore();
     ASSERT_TRUE(tree.writeFile("nour/gnledger.xml", "<old remote ledger, longer than the new/>"));
@@ -213,7 +213,7 @@ TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneLeavesAnEmptyLocalFile)
     QFile::remove(storeFolder() + "gnledger.xml");
     clickButton("Button5");
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), QByteArray());
+    EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), "<ledger>new</ledger>");
 }
 
 TEST_F(ServicesWindow, CallsThroughTheDialerAfterThePermission)

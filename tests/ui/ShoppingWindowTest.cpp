@@ -401,7 +401,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من فيل "});
     EXPECT_EQ(shop->cart().lines(), cartBefore);
     EXPECT_EQ(state->logLines(), logAfterFirst) << "the record of a refused order is dropped";
-    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms")));
+    EXPECT_TRUE(QFile::exists(filePath("0999123456.htms"))) << "the refused order stays here";
 
     // With the server down the order file stays for another try.
     server.stop();
@@ -410,6 +410,36 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_TRUE(QFile::exists(filePath("0999123456.htms")));
     EXPECT_EQ(shop->cart().lines(), cartBefore);
+}
+
+TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetrySendsIt)
+{
+    openShop();
+    // A server that keeps the first 10 bytes of the next upload, then drops the connection.
+    FtpServer cutting(QString(), {"--cut-uploads", "1", "--cut-at", "10"});
+    QDir().mkpath(cutting.publicHtml() + "/nour");
+    platform.account = cutting.account();
+    tap("مجموعة 1");
+    tap("مادة 100");
+    pressPrice("مادة 100");
+    const QStringList cart = shop->cart().lines();
+
+    click(shop.get(), "Button5");
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty())
+        << "no partial order, and the temporary upload is removed";
+    const QByteArray order = readFileBytes(filePath("0999123456.htms"));
+    EXPECT_GT(order.size(), 10) << "the order stays here whole";
+    EXPECT_EQ(shop->cart().lines(), cart);
+
+    dialogs.clear();
+    click(shop.get(), "Button5");
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")})
+        << "not refused as a duplicate";
+    EXPECT_EQ(readFileBytes(cutting.publicHtml() + "/nour/0999123456.htms"), order);
+    EXPECT_EQ(QDir(cutting.publicHtml() + "/nour").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"0999123456.htms"});
+    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms")));
 }
 
 TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
