@@ -8,12 +8,23 @@
 
 namespace nuvo::test {
 
+// How an FtpServer runs.
+struct FtpServerSetup {
+    // The session starts in this folder below the root.
+    QString startIn;
+    // A PEM file with the server's certificate and key: explicit TLS offered.
+    QString tlsCertificate;
+    // Keep every command received, for commandLog().
+    bool logCommands = false;
+};
+
 // A real pyftpdlib server on 127.0.0.1 with an ephemeral port, serving a
 // temporary folder. The account's home holds "public_html/". With a startIn
 // folder the server reports a home below its root, without a trailing "/".
 class FtpServer {
 public:
     explicit FtpServer(const QString& startIn = QString());
+    explicit FtpServer(const FtpServerSetup& setup);
     ~FtpServer();
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
@@ -26,12 +37,17 @@ public:
     int port() const { return m_port; }
     // Ends the server; later transfers find a closed port.
     void stop();
+    // The commands received so far, one a line, as "<- USER user0001"; a password
+    // shows as "******". Empty unless the setup asked for it.
+    QByteArray commandLog() const;
 
     static QString user() { return QStringLiteral("user0001"); }
     static QString password() { return QStringLiteral("password001"); }
 
 private:
     QTemporaryDir m_root;
+    QTemporaryDir m_logDir;
+    QString m_log;
     QString m_home;
     QProcess m_process;
     int m_port = 0;
