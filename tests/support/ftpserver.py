@@ -13,17 +13,23 @@ import logging
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
-class TlsDataHandler(TLS_DTPHandler):
-    """pyftpdlib 1.5.7 closes a data connection whose TLS handshake starts before
-    the transfer command, as libcurl's does; reading during the handshake lets it
-    finish (mended upstream after 1.5.7)."""
+def tls_handlers():
+    """The TLS handlers; they need python3-openssl, which plain servers do not."""
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
-    def readable(self):
-        return self._ssl_accepting or super().readable()
+    class TlsDataHandler(TLS_DTPHandler):
+        """pyftpdlib 1.5.7 closes a data connection whose TLS handshake starts
+        before the transfer command, as libcurl's does; reading during the
+        handshake lets it finish (mended upstream after 1.5.7)."""
+
+        def readable(self):
+            return self._ssl_accepting or super().readable()
+
+    return TLS_FTPHandler, TlsDataHandler
 
 
 def main():
@@ -47,7 +53,7 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 
-    base = TLS_FTPHandler if args.tls_certificate else FTPHandler
+    base, data_handler = tls_handlers() if args.tls_certificate else (FTPHandler, None)
 
     class Handler(base):
         def on_login(self, username):
@@ -60,7 +66,7 @@ def main():
     Handler.banner = "nuvomart test server"
     if args.tls_certificate:
         Handler.certfile = args.tls_certificate
-        Handler.dtp_handler = TlsDataHandler
+        Handler.dtp_handler = data_handler
 
     server = FTPServer((args.host, args.port), Handler)
     server.max_cons = 64
