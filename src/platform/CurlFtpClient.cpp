@@ -120,6 +120,7 @@ void CurlFtpClient::prepare(const QByteArray& url)
     curl_easy_setopt(m_easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_user.constData());
     curl_easy_setopt(m_easy, CURLOPT_PASSWORD, m_password.constData());
+    applyTls();
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(m_easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_replyTimeout));
@@ -132,6 +133,28 @@ void CurlFtpClient::prepare(const QByteArray& url)
     curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &CurlFtpClient::onProgress);
     curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
     m_replies.clear();
+}
+
+// Every step sets the same TLS options: libcurl reuses the control connection
+// only for a step whose TLS settings match it.
+void CurlFtpClient::applyTls()
+{
+    if (m_tls == FtpTls::Off)
+        return;
+    // TRY falls back to plain FTP only when the server refuses AUTH; a failed
+    // handshake or verification still fails the step.
+    curl_easy_setopt(m_easy, CURLOPT_USE_SSL,
+                     long(m_tls == FtpTls::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(m_easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!m_trusted.isEmpty()) {
+        // The configured certificates replace the system's store.
+        curl_blob blob{m_trusted.data(), size_t(m_trusted.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(m_easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl_easy_setopt(m_easy, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(m_easy, CURLOPT_CAPATH, nullptr);
+    }
 }
 
 size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self)
@@ -183,6 +206,8 @@ bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
     m_base = "ftp://" + account.host.toUtf8() + ':' + QByteArray::number(account.port);
     m_user = account.user.toUtf8();
     m_password = account.password.toUtf8();
+    m_tls = account.tls;
+    m_trusted = account.trustedCertificates;
 
     prepare(m_base + '/');
     curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);

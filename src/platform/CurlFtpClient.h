@@ -50,6 +50,7 @@ private:
     // Runs commands on the folder of remotePath after changing into it.
     bool command(const QString& remotePath, const QList<QByteArray>& commands);
     void prepare(const QByteArray& url);
+    void applyTls();
     QByteArray urlFor(const QString& absolutePath, bool folder) const;
     static size_t onReply(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, long long dltotal, long long dlnow, long long ultotal,
@@ -61,6 +62,8 @@ private:
     QByteArray m_base;
     QByteArray m_user;
     QByteArray m_password;
+    FtpTls m_tls = FtpTls::WhenOffered;
+    QByteArray m_trusted;
     QString m_home;
     QString m_cwd;
     bool m_connected = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -8,12 +9,23 @@
 
 namespace nuvo {
 
+// Whether a connection protects the login and the files with TLS (explicit,
+// AUTH TLS on the same port). WhenOffered uses it when the server answers AUTH
+// TLS and speaks plain FTP when the server refuses it; Required ends the
+// connection before the login when the server refuses. A certificate that fails
+// verification always fails the connection.
+enum class FtpTls { WhenOffered, Required, Off };
+
 // The built-in server account; the program's is fixed when it is built.
 struct FtpAccount {
     QString host;
     QString user;
     QString password;
     int port = 21;
+    FtpTls tls = FtpTls::WhenOffered;
+    // PEM certificates trusted instead of the system's store: an authority, or
+    // the server's own certificate. Empty: the system's store.
+    QByteArray trustedCertificates;
 };
 
 // One entry of a folder listing.

@@ -1,6 +1,7 @@
 #include "FtpServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,12 @@
 namespace nuvo::test {
 
 FtpServer::FtpServer(const QString& startIn, const QStringList& hostile)
+    : FtpServer(FtpServerSetup{startIn, QString(), false, hostile})
+{}
+
+FtpServer::FtpServer(const FtpServerSetup& setup)
 {
+    const QString& startIn = setup.startIn;
     m_home = startIn.isEmpty() ? m_root.path() : m_root.filePath(startIn);
     QDir().mkpath(m_home + QStringLiteral("/public_html"));
 
@@ -21,7 +27,13 @@ FtpServer::FtpServer(const QString& startIn, const QStringList& hostile)
                      password()};
     if (!startIn.isEmpty())
         args << QStringLiteral("--start-in") << startIn;
-    args << hostile;
+    if (!setup.tlsCertificate.isEmpty())
+        args << QStringLiteral("--tls-certificate") << setup.tlsCertificate;
+    if (setup.logCommands) {
+        m_log = m_logDir.filePath(QStringLiteral("commands.log"));
+        args << QStringLiteral("--log") << m_log;
+    }
+    args << setup.hostile;
     // NUVOMART_FTP_LOG=FILE keeps the server's command log, for looking at a failing test.
     if (const QString log = qEnvironmentVariable("NUVOMART_FTP_LOG"); !log.isEmpty()) {
         args << QStringLiteral("--verbose");
@@ -57,9 +69,24 @@ void FtpServer::stop()
     }
 }
 
+QByteArray FtpServer::commandLog() const
+{
+    QFile file(m_log);
+    if (m_log.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray commands;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("] <- ");
+        if (at >= 0)
+            commands += line.mid(at + 2) + '\n';
+    }
+    return commands;
+}
+
 FtpAccount FtpServer::account() const
 {
-    return {QStringLiteral("127.0.0.1"), user(), password(), m_port};
+    return {QStringLiteral("127.0.0.1"), user(),      password(), m_port,
+            FtpTls::WhenOffered,         QByteArray()};
 }
 
 int closedPort()

@@ -175,7 +175,8 @@ PackagedFtpServer::~PackagedFtpServer()
 
 FtpAccount PackagedFtpServer::account() const
 {
-    return {QStringLiteral("127.0.0.1"), kUser, password(), m_port};
+    return {QStringLiteral("127.0.0.1"), kUser,       password(), m_port,
+            FtpTls::WhenOffered,         QByteArray()};
 }
 
 void PackagedFtpServer::handOver(const QString& path) const

@@ -90,8 +90,9 @@ VsftpdServer::~VsftpdServer()
 
 FtpAccount VsftpdServer::account() const
 {
-    return {QStringLiteral("127.0.0.1"), QStringLiteral("anonymous"), QStringLiteral("nuvomart"),
-            m_port};
+    return {QStringLiteral("127.0.0.1"), QStringLiteral("anonymous"),
+            QStringLiteral("nuvomart"),  m_port,
+            FtpTls::WhenOffered,         QByteArray()};
 }
 
 void VsftpdServer::handOver(const QString& path) const

@@ -11,17 +11,35 @@ Hostile and failing servers, for the fault tests:
                       server drops the connection without a reply
   --short-downloads   RETR sends only the first half of a file, then "226" (SIZE tells the truth)
   --no-final-reply    RETR sends the whole file and never says "226"
+
+With --tls-certificate (a PEM file with the certificate and its key) it offers
+explicit TLS (AUTH TLS, PROT P) without requiring it. With --log it writes every
+command it receives into that file (a password shows as "******").
 """
 import argparse
+import io
 import logging
 import sys
 
-import io
-
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler, proto_cmds
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+def tls_handlers():
+    """The TLS handlers; they need python3-openssl, which plain servers do not."""
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+    class TlsDataHandler(TLS_DTPHandler):
+        """pyftpdlib 1.5.7 closes a data connection whose TLS handshake starts
+        before the transfer command, as libcurl's does; reading during the
+        handshake lets it finish (mended upstream after 1.5.7)."""
+
+        def readable(self):
+            return self._ssl_accepting or super().readable()
+
+    return TLS_FTPHandler, TlsDataHandler
 
 
 def main():
@@ -38,9 +56,14 @@ def main():
     parser.add_argument("--cut-at", type=int, default=10)
     parser.add_argument("--short-downloads", action="store_true")
     parser.add_argument("--no-final-reply", action="store_true")
+    parser.add_argument("--tls-certificate", default="")
+    parser.add_argument("--log", default="")
     args = parser.parse_args()
 
-    logging.basicConfig(level=logging.DEBUG if args.verbose else logging.ERROR)
+    if args.log:
+        logging.basicConfig(filename=args.log, level=logging.DEBUG)
+    else:
+        logging.basicConfig(level=logging.DEBUG if args.verbose else logging.ERROR)
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
@@ -81,12 +104,14 @@ def main():
             short.name = filename
             return short
 
-    class Handler(FTPHandler):
+    base, data_handler = tls_handlers() if args.tls_certificate else (FTPHandler, None)
+
+    class Handler(base):
         def on_login(self, username):
             if args.start_in:
                 self.fs.cwd = "/" + args.start_in.strip("/")
 
-    Handler.proto_cmds = {k: v for k, v in proto_cmds.items() if k not in args.refuse}
+    Handler.proto_cmds = {k: v for k, v in base.proto_cmds.items() if k not in args.refuse}
     Handler.dtp_handler = Dtp
     if args.short_downloads:
         Handler.abstracted_fs = ShortFS
@@ -94,6 +119,9 @@ def main():
     Handler.use_sendfile = False
     Handler.auth_failed_timeout = 0
     Handler.banner = "nuvomart test server"
+    if args.tls_certificate:
+        Handler.certfile = args.tls_certificate
+        Handler.dtp_handler = data_handler
 
     server = FTPServer((args.host, args.port), Handler)
     server.max_cons = 64

@@ -29,8 +29,9 @@ protected:
     MainWindowFixture()
     {
         // No server unless a test starts one: transfers find a closed port.
-        platform.account = {QStringLiteral("127.0.0.1"), FtpServer::user(), FtpServer::password(),
-                            closedPort()};
+        platform.account = {QStringLiteral("127.0.0.1"), FtpServer::user(),
+                            FtpServer::password(),       closedPort(),
+                            FtpTls::WhenOffered,         QByteArray()};
         platform.ftp = &ftp;
         platform.zip = &zip;
         platform.dialogs = &dialogs;
