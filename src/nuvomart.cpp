@@ -7,6 +7,7 @@
 #include "DesktopPermissions.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
+#include "FirstPaint.h"
 #include "LibZipReader.h"
 #include "Platform.h"
 #include "QtCamera.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
                                 [&] { phoneDialerForm.show(); },
                                 [&] { accessCameraAppForm.show(); }});
 
+    nuvo::quitAfterFirstPaintWhenAsked(&locationForm);
     locationForm.show();
     return app.exec();
 }
