@@ -27,7 +27,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QKeyEvent>
 
 #include <map>
 
@@ -223,7 +223,11 @@ double typeLetter(Shop& shop, const QString& letter)
 {
     QElapsedTimer t;
     t.start();
-    QTest::keyClicks(shop.search, letter);
+    // QTest knows keys by their Latin names only: the Arabic letter goes as a key event's text.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
+    QApplication::sendEvent(shop.search, &press);
+    QApplication::sendEvent(shop.search, &release);
     shop.finishPaint();
     return t.nsecsElapsed() / 1e9;
 }
