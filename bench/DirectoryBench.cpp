@@ -53,9 +53,9 @@ QString directoryFolder(int stores)
     for (int c = 0; c < kCategories; ++c)
         records.append(ServerTree::category(QString::number(16401 + c), "فئة %d"));
     for (int i = 0; i < stores; ++i) {
-        KeyedRecord store =
-            ServerTree::store(QString::number(20000 + i), "متجر رقم " + QString::number(i),
-                              QString::number(16401 + i % kCategories), "store" + QString::number(i));
+        KeyedRecord store = ServerTree::store(
+            QString::number(20000 + i), "متجر رقم " + QString::number(i),
+            QString::number(16401 + i % kCategories), "store" + QString::number(i));
         store.append({{"1_6", "وصف المتجر وما يبيعه"},
                       {"1_8", "0933000000"},
                       {"2_4", "اهلا بكم"},
@@ -82,7 +82,8 @@ void BM_CategoriesAtStart(benchmark::State& state)
     const QString dir = directoryFolder(int(state.range(0)));
     for (auto _ : state) {
         QList<nuvo::ListEntry> categories;
-        nuvo::buildCategoryList(nuvo::readLines(dir + nuvo::kDirectoryFile), categories);
+        const nuvo::DirectoryIndex directory(nuvo::readLines(dir + nuvo::kDirectoryFile));
+        directory.listCategories(categories);
         if (categories.size() != kCategories)
             state.SkipWithError("categories missing");
     }
