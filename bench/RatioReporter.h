@@ -129,7 +129,10 @@ inline qint64 statusBytes(const char* field)
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field)) + 1).trimmed().split(' ')[0].toLongLong() *
+            return line.mid(qsizetype(std::strlen(field)) + 1)
+                       .trimmed()
+                       .split(' ')[0]
+                       .toLongLong() *
                    1024;
     }
     return 0;

@@ -23,11 +23,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 
 #include <map>
 
@@ -261,10 +261,26 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(0);
 }
 
-BENCHMARK(BM_ReadAndDecode)->Apply(sizes)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAllProducts)->Apply(sizes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstKeystroke)->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LaterKeystroke)->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecode)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAllProducts)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstKeystroke)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterKeystroke)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -283,13 +299,13 @@ int main(int argc, char** argv)
     }
     ratios.push_back({"first search keystroke, 100000 products", "BM_FirstKeystroke/100000",
                       "BM_ReadAndDecode/100000", 1.0});
-    ratios.push_back({"later keystroke (query grows), 100000 products",
-                      "BM_LaterKeystroke/100000", "BM_ReadAndDecode/100000", 0.3});
+    ratios.push_back({"later keystroke (query grows), 100000 products", "BM_LaterKeystroke/100000",
+                      "BM_ReadAndDecode/100000", 0.3});
     for (const char* size : {"10000", "100000", "1000000", "0"}) {
         const std::string n = size;
-        ratios.push_back({"peak memory of opening / file size, " + std::string(n == "0" ? "keyed" : n),
-                          "BM_OpenAllProducts/" + n, "BM_ReadAndDecode/" + n, 2.5, "peak_bytes",
-                          "file_bytes"});
+        ratios.push_back(
+            {"peak memory of opening / file size, " + std::string(n == "0" ? "keyed" : n),
+             "BM_OpenAllProducts/" + n, "BM_ReadAndDecode/" + n, 2.5, "peak_bytes", "file_bytes"});
     }
     ratios.push_back({"peak memory of read and decode / file size, 100000",
                       "BM_ReadAndDecode/100000", "BM_ReadAndDecode/100000", 2.5, "peak_bytes",

@@ -52,6 +52,6 @@ int main(int argc, char** argv)
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return nuvo::bench::runWithRatios(argc, argv,
-                                      {{"start-up to the main window's first paint",
-                                        "BM_Nuvomart", "BM_MinimalWidgetsProgram", 2.0}});
+                                      {{"start-up to the main window's first paint", "BM_Nuvomart",
+                                        "BM_MinimalWidgetsProgram", 2.0}});
 }

@@ -117,11 +117,8 @@ void libcurlDownload(benchmark::State& state, const QString& name)
 {
     Setup& s = setup();
     const nuvo::FtpAccount a = s.server.account();
-    const QByteArray url = QStringLiteral("ftp://%1:%2/public_html/%3")
-                               .arg(a.host)
-                               .arg(a.port)
-                               .arg(name)
-                               .toUtf8();
+    const QByteArray url =
+        QStringLiteral("ftp://%1:%2/public_html/%3").arg(a.host).arg(a.port).arg(name).toUtf8();
     const QByteArray user = a.user.toUtf8();
     const QByteArray password = a.password.toUtf8();
     const QString target = s.local.filePath("libcurl-" + name);

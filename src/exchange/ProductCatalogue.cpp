@@ -3,7 +3,6 @@
 #include "ArabicFold.h"
 #include "KeyedLine.h"
 
-
 namespace nuvo {
 
 namespace {
@@ -141,7 +140,8 @@ ParsedCatalogue::ParsedCatalogue(QString text)
         if (line.size() < 4)
             continue;
         const QStringView key = line.mid(1, 3);
-        const QStringView value = line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
+        const QStringView value =
+            line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
         if (key == u"1_1") {
             setField(keyed, Number, value);
         } else if (key == u"1_2") {

@@ -14,12 +14,12 @@ enum class ListingMode { Products = 1, Groups = 2, Members = 3 };
 
 // One catalogue entry as read: what the list shows and what the listing modes test.
 struct ProductEntry {
-    QString text;     // imtnm
-    QString price;    // imtpr, the entry's button text
-    QString imtno;    // names the entry's picture, imtno + ".jpg"
-    QString imtup;    // the group the entry belongs to
-    QString imtyutb;  // keyed format only
-    QString imtnote;  // keyed format only
+    QString text;    // imtnm
+    QString price;   // imtpr, the entry's button text
+    QString imtno;   // names the entry's picture, imtno + ".jpg"
+    QString imtup;   // the group the entry belongs to
+    QString imtyutb; // keyed format only
+    QString imtnote; // keyed format only
     bool keyed = false;
     // imtcode as read, for the listing modes: 1 product, 2 group, 0 anything else.
     qint8 kind = 0;
