@@ -85,13 +85,13 @@ void ProductListModel::applyFilter(const QString& query)
 void ProductListModel::forgetPicture(const QString& imtno)
 {
     for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if ((*m_all)[it.key()].imtno == imtno)
+        if (m_all->imtno(it.key()) == imtno)
             it = m_pictures.erase(it);
         else
             ++it;
     }
     for (int row = 0; row < m_visible.size(); ++row) {
-        if ((*m_all)[m_visible[row]].imtno == imtno)
+        if (m_all->imtno(m_visible[row]) == imtno)
             Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
 }
