@@ -1,19 +1,38 @@
-// The directory and catalogue readers against the cost of reading and decoding
-// the same file: a directory of 10 000 stores into the category and store
-// lists, and the catalogue scan of 100 000 lines.
+// The store directory as a customer meets it, beside the floor of reading the
+// directory file and decoding it into one string, for 10 000 and 100 000 stores:
+// - the categories listed at start (what the main window does with the file on disk);
+// - a tap on a category of the real main window until the store list is painted.
+// And the company scan of a catalogue of 100 000 lines, beside the same floor.
+#include "AppState.h"
 #include "Catalogue.h"
+#include "CurlFtpClient.h"
+#include "Fakes.h"
+#include "LibZipReader.h"
+#include "Platform.h"
 #include "RatioReporter.h"
+#include "RecordingDialogs.h"
 #include "ServerTree.h"
 #include "StoreDirectory.h"
+#include "StoreServer.h"
 #include "TextFile.h"
+#include "uMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
 
 namespace {
 
 using nuvo::test::KeyedRecord;
 using nuvo::test::ServerTree;
+
+constexpr int kCategories = 8;
 
 QTemporaryDir& folder()
 {
@@ -21,28 +40,108 @@ QTemporaryDir& folder()
     return dir;
 }
 
-const QString& directoryFile()
+// A working folder holding a directory of this many stores, spread over eight categories.
+QString directoryFolder(int stores)
 {
-    static const QString path = [] {
-        QList<KeyedRecord> records;
-        for (int c = 0; c < 8; ++c)
-            records.append(ServerTree::category(QString::number(16401 + c), "فئة %d"));
-        for (int i = 0; i < 10000; ++i) {
-            KeyedRecord store =
-                ServerTree::store(QString::number(20000 + i), "متجر رقم " + QString::number(i),
-                                  QString::number(16401 + i % 8), "store" + QString::number(i));
-            store.append({{"1_6", "وصف المتجر وما يبيعه"},
-                          {"1_8", "0933000000"},
-                          {"2_4", "اهلا بكم"},
-                          {"2_6", QString(40, u'x')},
-                          {"3_6", "34.73-36.71"}});
-            records.append(store);
-        }
-        const QString file = folder().filePath("actaswq.json");
-        nuvo::writeLines(file, ServerTree::keyedLines(records), nuvo::TextEncoding::Utf8Bom);
-        return file;
-    }();
+    static std::map<int, QString> made;
+    QString& path = made[stores];
+    if (!path.isEmpty())
+        return path;
+    path = folder().filePath(QString::number(stores)) + u'/';
+    QDir().mkpath(path);
+    QList<KeyedRecord> records;
+    for (int c = 0; c < kCategories; ++c)
+        records.append(ServerTree::category(QString::number(16401 + c), "فئة %d"));
+    for (int i = 0; i < stores; ++i) {
+        KeyedRecord store = ServerTree::store(
+            QString::number(20000 + i), "متجر رقم " + QString::number(i),
+            QString::number(16401 + i % kCategories), "store" + QString::number(i));
+        store.append({{"1_6", "وصف المتجر وما يبيعه"},
+                      {"1_8", "0933000000"},
+                      {"2_4", "اهلا بكم"},
+                      {"2_6", QString(40, u'x')},
+                      {"3_6", "34.73-36.71"}});
+        records.append(store);
+    }
+    nuvo::writeLines(path + nuvo::kDirectoryFile, ServerTree::keyedLines(records),
+                     nuvo::TextEncoding::Utf8Bom);
     return path;
+}
+
+void BM_DirectoryReadAndDecode(benchmark::State& state)
+{
+    const QString path = directoryFolder(int(state.range(0))) + nuvo::kDirectoryFile;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuvo::decodeText(nuvo::readFileBytes(path)).text.constData());
+    state.counters["file_bytes"] = double(QFile(path).size());
+}
+
+// What the main window does with the directory on disk at start: the category list.
+void BM_CategoriesAtStart(benchmark::State& state)
+{
+    const QString dir = directoryFolder(int(state.range(0)));
+    for (auto _ : state) {
+        QList<nuvo::ListEntry> categories;
+        const nuvo::DirectoryIndex directory(nuvo::readLines(dir + nuvo::kDirectoryFile));
+        directory.listCategories(categories);
+        if (categories.size() != kCategories)
+            state.SkipWithError("categories missing");
+    }
+}
+
+struct MainWindow {
+    explicit MainWindow(const QString& dir)
+        : state(dir)
+    {
+        platform.account = {QStringLiteral("127.0.0.1"), "user", "password", 1,
+                            nuvo::FtpTls::Off,           {}};
+        platform.ftp = &ftp;
+        platform.zip = &zip;
+        platform.dialogs = &dialogs;
+        platform.urlOpener = &urlOpener;
+        platform.clock = &clock;
+        server = std::make_unique<nuvo::StoreServer>(platform);
+        form = std::make_unique<nuvo::TLocationForm>(platform, state, *server);
+        form->show();
+        QCoreApplication::processEvents();
+        list = form->findChild<QListView*>("ListView1");
+    }
+    void finishPaint()
+    {
+        QCoreApplication::sendPostedEvents();
+        form->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    nuvo::CurlFtpClientFactory ftp;
+    nuvo::LibZipReader zip;
+    nuvo::test::RecordingDialogs dialogs;
+    nuvo::test::RecordingUrlOpener urlOpener;
+    nuvo::test::FixedClock clock;
+    nuvo::Platform platform;
+    nuvo::AppState state;
+    std::unique_ptr<nuvo::StoreServer> server;
+    std::unique_ptr<nuvo::TLocationForm> form;
+    QListView* list = nullptr;
+};
+
+// A tap on the sixth category of the list shown at start, until the stores are painted.
+void BM_TapCategory(benchmark::State& state)
+{
+    const int stores = int(state.range(0));
+    const QString dir = directoryFolder(stores);
+    for (auto _ : state) {
+        MainWindow window(dir);
+        const QModelIndex sixth = window.list->model()->index(5, 0);
+        const QPoint at = window.list->visualRect(sixth).center();
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(window.list->viewport(), Qt::LeftButton, {}, at);
+        window.finishPaint();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (window.list->model()->rowCount() != stores / kCategories)
+            state.SkipWithError("stores missing");
+    }
 }
 
 const QString& catalogueFile()
@@ -66,70 +165,47 @@ const QString& catalogueFile()
     return path;
 }
 
-void readAndDecode(benchmark::State& state, const QString& path)
-{
-    qsizetype lines = 0;
-    for (auto _ : state) {
-        const QStringList all = nuvo::readLines(path);
-        lines = all.size();
-        benchmark::DoNotOptimize(all);
-    }
-    state.counters["ns_per_line"] = benchmark::Counter(
-        double(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void BM_DirectoryReadAndDecode(benchmark::State& state)
-{
-    readAndDecode(state, directoryFile());
-}
-BENCHMARK(BM_DirectoryReadAndDecode)->Unit(benchmark::kMillisecond);
-
-void BM_DirectoryCategoryAndStoreLists(benchmark::State& state)
-{
-    const QString currentDir = folder().path() + "/";
-    qsizetype lines = 0;
-    for (auto _ : state) {
-        const QStringList all = nuvo::readLines(directoryFile());
-        lines = all.size();
-        QList<nuvo::ListEntry> categories;
-        nuvo::buildCategoryList(all, categories);
-        QList<nuvo::ListEntry> stores;
-        nuvo::buildStoreList(all, "16406", currentDir, stores);
-        benchmark::DoNotOptimize(stores);
-    }
-    state.counters["ns_per_line"] = benchmark::Counter(
-        double(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_DirectoryCategoryAndStoreLists)->Unit(benchmark::kMillisecond);
-
 void BM_CatalogueReadAndDecode(benchmark::State& state)
 {
-    readAndDecode(state, catalogueFile());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            nuvo::decodeText(nuvo::readFileBytes(catalogueFile())).text.constData());
 }
-BENCHMARK(BM_CatalogueReadAndDecode)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueScan(benchmark::State& state)
 {
-    qsizetype lines = 0;
-    for (auto _ : state) {
-        const QStringList all = nuvo::readLines(catalogueFile());
-        lines = all.size();
-        benchmark::DoNotOptimize(nuvo::scanCatalogue(all));
-    }
-    state.counters["ns_per_line"] = benchmark::Counter(
-        double(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuvo::scanCatalogue(nuvo::readLines(catalogueFile())));
 }
+
+BENCHMARK(BM_DirectoryReadAndDecode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoriesAtStart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapCategory)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueReadAndDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueScan)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return nuvo::bench::runWithRatios(
         argc, argv,
-        {{"directory lists / read and decode", "BM_DirectoryCategoryAndStoreLists",
-          "BM_DirectoryReadAndDecode", 3.0},
-         {"catalogue scan / read and decode", "BM_CatalogueScan", "BM_CatalogueReadAndDecode",
+        {{"categories at start, 10000 stores", "BM_CategoriesAtStart/10000",
+          "BM_DirectoryReadAndDecode/10000", 2.0},
+         {"categories at start, 100000 stores", "BM_CategoriesAtStart/100000",
+          "BM_DirectoryReadAndDecode/100000", 2.0},
+         {"tap a category -> stores painted, 10000 stores", "BM_TapCategory/10000",
+          "BM_DirectoryReadAndDecode/10000", 2.0},
+         {"tap a category -> stores painted, 100000 stores", "BM_TapCategory/100000",
+          "BM_DirectoryReadAndDecode/100000", 2.0},
+         {"catalogue company scan, 100000 lines", "BM_CatalogueScan", "BM_CatalogueReadAndDecode",
           3.0}});
 }

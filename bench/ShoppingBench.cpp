@@ -1,6 +1,13 @@
-// The shopping window on a catalogue of 100 000 entries: showing the list of all
-// products (read, parse, fill the model, first paint) and one search keystroke,
-// each beside reading and decoding the same catalogue file.
+// The shopping window as a customer meets it, beside the floor of reading its
+// catalogue file and decoding it into one string:
+// - opening: from the customer's tap to the whole window's first finished paint
+//   with every product listed, on a window never shown before (its first showing
+//   counts), for compact catalogues of 10 000, 100 000 and 1 000 000 products and
+//   a keyed catalogue of 1 000 000 lines;
+// - the first search keystroke after opening, and a later one that grows the
+//   query by a letter, each until the window is repainted;
+// - the peak memory (VmHWM) that opening adds, beside the file's size.
+// Building the window is timed apart (build_ms); start-up has its own benchmark.
 #include "AppState.h"
 #include "Clock.h"
 #include "CurlFtpClient.h"
@@ -15,14 +22,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 
-constexpr int kEntries = 100000;
+// Keyed catalogues are sized in lines (seven per product), compact ones in products.
+constexpr int kKeyedLines = 1000000;
 
 class SilentDialogs final : public nuvo::Dialogs {
 public:
@@ -36,40 +48,114 @@ public:
     void showError(const QString&) override {}
 };
 
-struct Shop {
-    Shop()
-        : state(dir.path())
-    {
-        QDir(dir.path()).mkdir("big");
-        QStringList lines{"1"};
-        lines.reserve(kEntries + 1);
-        for (int g = 0; g < 50; ++g)
-            lines << QStringLiteral("s2:0!%1!0!مجموعة %2").arg(90000 + g).arg(g + 1);
-        for (int i = 0; lines.size() <= kEntries; ++i)
-            lines << QStringLiteral("s1:%1!%2!%3!منتج رقم %4 من الصنف الممتاز")
-                         .arg(90000 + i % 50)
-                         .arg(100000 + i)
-                         .arg(100 + i % 900)
-                         .arg(i);
-        catalogue = dir.filePath("big/777.jsn");
-        nuvo::writeLines(catalogue, lines, nuvo::TextEncoding::Utf8Bom);
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
 
+// 50 groups, then products "منتج رقم N من الصنف الممتاز", all shown to customers.
+QString compactCatalogue(int products)
+{
+    static std::map<int, QString> made;
+    QString& path = made[products];
+    if (!path.isEmpty())
+        return path;
+    const QString name = QStringLiteral("c%1").arg(products);
+    QDir(folder().path()).mkdir(name);
+    path = folder().filePath(name + "/777.jsn");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray bytes = "\xEF\xBB\xBF"
+                       "1\r\n";
+    for (int g = 0; g < 50; ++g)
+        bytes += QStringLiteral("s2:0!%1!0!مجموعة %2\r\n").arg(90000 + g).arg(g + 1).toUtf8();
+    for (int i = 0; i < products; ++i) {
+        bytes += QStringLiteral("s1:%1!%2!%3!منتج رقم %4 من الصنف الممتاز\r\n")
+                     .arg(90000 + i % 50)
+                     .arg(100000 + i)
+                     .arg(100 + i % 900)
+                     .arg(i)
+                     .toUtf8();
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    }
+    file.write(bytes);
+    return path;
+}
+
+QString keyedCatalogue(int lines)
+{
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    QDir(folder().path()).mkdir("keyed");
+    path = folder().filePath("keyed/777.jsn");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray bytes = "\xEF\xBB\xBF"
+                       "0\r\n";
+    for (int i = 0, written = 1; written + 7 <= lines; ++i, written += 7) {
+        const QString record = QStringLiteral("x1_1  %1\r\nx1_2  منتج رقم %2\r\nx1_3  %3\r\n"
+                                              "x1_4  %4\r\nx1_5  s1\r\nx1_6  ملاحظة\r\nx1_7  \r\n")
+                                   .arg(100000 + i)
+                                   .arg(i)
+                                   .arg(100 + i % 900)
+                                   .arg(9000 + i % 50);
+        bytes += record.toUtf8();
+        if (bytes.size() > (1 << 20)) {
+            file.write(bytes);
+            bytes.clear();
+        }
+    }
+    file.write(bytes);
+    return path;
+}
+
+// The catalogue a benchmark argument names: a product count, or 0 for the keyed one.
+QString catalogueFor(int64_t products)
+{
+    return products ? compactCatalogue(int(products)) : keyedCatalogue(kKeyedLines);
+}
+
+struct Shop {
+    explicit Shop(const QString& catalogue)
+        : state(folder().path())
+    {
         platform.ftp = &ftp;
         platform.zip = &zip;
         platform.dialogs = &dialogs;
         platform.clock = &clock;
-        state.store.tfolder = "big";
+        state.store.tfolder = QFileInfo(catalogue).dir().dirName();
         state.store.bltswqn = "777";
         state.store.mnmtup = "16406";
         server = std::make_unique<nuvo::StoreServer>(platform);
+        QElapsedTimer t;
+        t.start();
         window = std::make_unique<nuvo::TEndrMW>(platform, state, *server);
+        buildSeconds = t.nsecsElapsed() / 1e9;
         list = window->findChild<QListView*>("ListViewBottomDetail");
         search = window->findChild<QLineEdit*>("ListViewBottomDetailSearch");
         allProducts = window->findChild<QPushButton*>("Button4");
     }
 
-    QTemporaryDir dir;
-    QString catalogue;
+    // The customer's tap on the shopping button and on "all products", until the
+    // whole window is painted and no work is left queued.
+    void openAllProducts()
+    {
+        window->openForCurrentStore(false);
+        allProducts->click();
+        finishPaint();
+    }
+    void finishPaint()
+    {
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
+        QCoreApplication::processEvents();
+    }
+
     nuvo::CurlFtpClientFactory ftp;
     nuvo::LibZipReader zip;
     SilentDialogs dialogs;
@@ -81,69 +167,120 @@ struct Shop {
     QListView* list = nullptr;
     QLineEdit* search = nullptr;
     QPushButton* allProducts = nullptr;
+    double buildSeconds = 0;
 };
 
-std::unique_ptr<Shop> g_shop;
-
-Shop& shop()
+int productsIn(int64_t arg)
 {
-    if (!g_shop)
-        g_shop = std::make_unique<Shop>();
-    return *g_shop;
+    return arg ? int(arg) : (kKeyedLines - 1) / 7;
 }
 
-void BM_CatalogueReadAndDecode(benchmark::State& state)
+void BM_ReadAndDecode(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(nuvo::readLines(shop().catalogue));
-}
-BENCHMARK(BM_CatalogueReadAndDecode)->Unit(benchmark::kMillisecond);
-
-void BM_ShowAllProducts(benchmark::State& state)
-{
-    Shop& s = shop();
-    double open = 0, all = 0, paint = 0;
+    const QString path = catalogueFor(state.range(0));
+    qint64 peak = 0;
     for (auto _ : state) {
-        // Between two showings the event loop runs, as it does between a customer's taps.
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        const qint64 before = nuvo::bench::resetPeak();
         QElapsedTimer t;
         t.start();
-        s.search->clear();
-        s.window->openForCurrentStore(false);
-        open += t.nsecsElapsed() / 1e6;
-        t.restart();
-        s.allProducts->click();
-        all += t.nsecsElapsed() / 1e6;
-        t.restart();
-        // The first paint of the list, as the customer sees it.
-        benchmark::DoNotOptimize(s.list->viewport()->grab());
-        paint += t.nsecsElapsed() / 1e6;
-        if (s.list->model()->rowCount() != kEntries - 50)
-            state.SkipWithError("not every product is listed");
+        {
+            const QString text = nuvo::decodeText(nuvo::readFileBytes(path)).text;
+            benchmark::DoNotOptimize(text.constData());
+            state.SetIterationTime(t.nsecsElapsed() / 1e9);
+            peak = nuvo::bench::peakGrowth(before);
+        }
     }
-    state.counters["open_ms"] = open / state.iterations();
-    state.counters["all_ms"] = all / state.iterations();
-    state.counters["paint_ms"] = paint / state.iterations();
+    state.counters["file_bytes"] = double(QFile(path).size());
+    state.counters["peak_bytes"] = double(peak);
 }
-BENCHMARK(BM_ShowAllProducts)->Unit(benchmark::kMillisecond);
 
-void BM_SearchKeystroke(benchmark::State& state)
+void BM_OpenAllProducts(benchmark::State& state)
 {
-    Shop& s = shop();
-    s.search->clear();
-    s.window->openForCurrentStore(false);
-    s.allProducts->click();
-    bool longer = false;
+    const QString path = catalogueFor(state.range(0));
+    double build = 0;
+    qint64 peak = 0;
     for (auto _ : state) {
-        // One more or one less letter, as a customer types and corrects.
-        s.search->setText(longer ? QStringLiteral("رقم 12") : QStringLiteral("رقم 1"));
-        longer = !longer;
-        benchmark::DoNotOptimize(s.list->model()->rowCount());
+        // A window never shown before; the last one goes outside the timing.
+        auto shop = std::make_unique<Shop>(path);
+        QCoreApplication::processEvents();
+        build += shop->buildSeconds;
+        const qint64 before = nuvo::bench::resetPeak();
+        QElapsedTimer t;
+        t.start();
+        shop->openAllProducts();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        peak = nuvo::bench::peakGrowth(before);
+        if (shop->list->model()->rowCount() != productsIn(state.range(0)))
+            state.SkipWithError("not every product is listed");
+        shop.reset();
+    }
+    state.counters["build_ms"] = build * 1e3 / double(state.iterations());
+    state.counters["peak_bytes"] = double(peak);
+}
+
+// A letter typed into the search box, until the window is repainted.
+double typeLetter(Shop& shop, const QString& letter)
+{
+    QElapsedTimer t;
+    t.start();
+    // QTest knows keys by their Latin names only: the Arabic letter goes as a key event's text.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
+    QApplication::sendEvent(shop.search, &press);
+    QApplication::sendEvent(shop.search, &release);
+    shop.finishPaint();
+    return t.nsecsElapsed() / 1e9;
+}
+
+// "من" is in every product's name: the list keeps every row, the most it can show.
+void BM_FirstKeystroke(benchmark::State& state)
+{
+    const QString path = catalogueFor(state.range(0));
+    for (auto _ : state) {
+        Shop shop(path);
+        shop.openAllProducts();
+        state.SetIterationTime(typeLetter(shop, QStringLiteral("م")));
     }
 }
-BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_LaterKeystroke(benchmark::State& state)
+{
+    const QString path = catalogueFor(state.range(0));
+    for (auto _ : state) {
+        Shop shop(path);
+        shop.openAllProducts();
+        typeLetter(shop, QStringLiteral("م"));
+        state.SetIterationTime(typeLetter(shop, QStringLiteral("ن")));
+        if (shop.list->model()->rowCount() != productsIn(state.range(0)))
+            state.SkipWithError("the query lost products");
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(0);
+}
+
+BENCHMARK(BM_ReadAndDecode)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAllProducts)
+    ->Apply(sizes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstKeystroke)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterKeystroke)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -152,13 +289,26 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The windows go before the application does.
-    struct Cleanup {
-        ~Cleanup() { g_shop.reset(); }
-    } cleanup;
-    return nuvo::bench::runWithRatios(argc, argv,
-                                      {{"showing all products / read and decode",
-                                        "BM_ShowAllProducts", "BM_CatalogueReadAndDecode", 3.0},
-                                       {"one search keystroke / read and decode",
-                                        "BM_SearchKeystroke", "BM_CatalogueReadAndDecode", 1.0}});
+    using nuvo::bench::Ratio;
+    std::vector<Ratio> ratios;
+    for (const char* size : {"10000", "100000", "1000000", "0"}) {
+        const std::string n = size;
+        const std::string what = n == "0" ? "1 000 000-line keyed catalogue" : n + " products";
+        ratios.push_back({"open, all products, painted: " + what, "BM_OpenAllProducts/" + n,
+                          "BM_ReadAndDecode/" + n, 3.0});
+    }
+    ratios.push_back({"first search keystroke, 100000 products", "BM_FirstKeystroke/100000",
+                      "BM_ReadAndDecode/100000", 1.0});
+    ratios.push_back({"later keystroke (query grows), 100000 products", "BM_LaterKeystroke/100000",
+                      "BM_ReadAndDecode/100000", 0.3});
+    for (const char* size : {"10000", "100000", "1000000", "0"}) {
+        const std::string n = size;
+        ratios.push_back(
+            {"peak memory of opening / file size, " + std::string(n == "0" ? "keyed" : n),
+             "BM_OpenAllProducts/" + n, "BM_ReadAndDecode/" + n, 2.5, "peak_bytes", "file_bytes"});
+    }
+    ratios.push_back({"peak memory of read and decode / file size, 100000",
+                      "BM_ReadAndDecode/100000", "BM_ReadAndDecode/100000", 2.5, "peak_bytes",
+                      "file_bytes"});
+    return nuvo::bench::runWithRatios(argc, argv, std::move(ratios));
 }

@@ -30,6 +30,16 @@ void BM_DecodeAndSplit(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
+// The floor every reader is measured against: the whole file into one string.
+void BM_Decode(benchmark::State& state)
+{
+    const QByteArray bytes = sampleFile(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuvo::decodeText(bytes).text.constData());
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_Decode)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DecodeAndSplit)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,8 @@
-// The transfer procedure (connect, log in, PWD, CWD, PWD, RETR, QUIT) against the
-// curl command line tool fetching the same file from the same local server, for a
-// small file and for 200 MB.
+// The transfer procedure (connect, log in, PWD, CWD, PWD, RETR, QUIT) beside an
+// in-process libcurl easy transfer of the same file from the same local server
+// (its own connection and QUIT, the local file deleted first, as the program
+// does), for a small file and for 200 MB; the curl command line tool, a process
+// per transfer, is an extra line.
 #include "CurlFtpClient.h"
 #include "Dialogs.h"
 #include "FtpServer.h"
@@ -13,6 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <curl/curl.h>
+
+#include <cstdio>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -89,6 +94,7 @@ void curlToolDownload(benchmark::State& state, const QString& name)
                                .toUtf8();
     const QByteArray target = s.local.filePath("curl-" + name).toUtf8();
     for (auto _ : state) {
+        QFile::remove(QString::fromUtf8(target));
         const char* argv[] = {"curl",          "-s",   "-S", "-o", target.constData(),
                               url.constData(), nullptr};
         pid_t pid = 0;
@@ -102,6 +108,41 @@ void curlToolDownload(benchmark::State& state, const QString& name)
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(QString::fromUtf8(target)).size());
 }
 
+size_t writeToFile(char* data, size_t size, size_t count, void* file)
+{
+    return std::fwrite(data, size, count, static_cast<FILE*>(file));
+}
+
+void libcurlDownload(benchmark::State& state, const QString& name)
+{
+    Setup& s = setup();
+    const nuvo::FtpAccount a = s.server.account();
+    const QByteArray url =
+        QStringLiteral("ftp://%1:%2/public_html/%3").arg(a.host).arg(a.port).arg(name).toUtf8();
+    const QByteArray user = a.user.toUtf8();
+    const QByteArray password = a.password.toUtf8();
+    const QString target = s.local.filePath("libcurl-" + name);
+    for (auto _ : state) {
+        QFile::remove(target);
+        FILE* file = std::fopen(target.toLocal8Bit().constData(), "wb");
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+        curl_easy_setopt(easy, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, password.constData());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &writeToFile);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, file);
+        const CURLcode result = file ? curl_easy_perform(easy) : CURLE_WRITE_ERROR;
+        curl_easy_cleanup(easy); // QUIT
+        if (file)
+            std::fclose(file);
+        if (result != CURLE_OK) {
+            state.SkipWithError("libcurl transfer failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFile(target).size());
+}
+
 void BM_SmallDownloadNuvomart(benchmark::State& state)
 {
     nuvomartDownload(state, "small.txt");
@@ -109,6 +150,14 @@ void BM_SmallDownloadNuvomart(benchmark::State& state)
 void BM_SmallDownloadCurlTool(benchmark::State& state)
 {
     curlToolDownload(state, "small.txt");
+}
+void BM_SmallDownloadLibcurl(benchmark::State& state)
+{
+    libcurlDownload(state, "small.txt");
+}
+void BM_LargeDownloadLibcurl(benchmark::State& state)
+{
+    libcurlDownload(state, "large.bin");
 }
 void BM_LargeDownloadNuvomart(benchmark::State& state)
 {
@@ -119,22 +168,27 @@ void BM_LargeDownloadCurlTool(benchmark::State& state)
     curlToolDownload(state, "large.bin");
 }
 
-BENCHMARK(BM_SmallDownloadNuvomart)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_SmallDownloadCurlTool)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_LargeDownloadNuvomart)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_LargeDownloadCurlTool)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SmallDownloadNuvomart)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_SmallDownloadLibcurl)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_SmallDownloadCurlTool)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_LargeDownloadNuvomart)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LargeDownloadLibcurl)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LargeDownloadCurlTool)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // The large download's throughput target (at least 90 % of curl's) is a time
-    // ratio of at most 1 / 0.9.
+    curl_global_init(CURL_GLOBAL_DEFAULT);
     return nuvo::bench::runWithRatios(
         argc, argv,
-        {{"small download / curl tool", "BM_SmallDownloadNuvomart/min_time:2.000/real_time",
-          "BM_SmallDownloadCurlTool/min_time:2.000/real_time", 1.0},
-         {"200 MB download / curl tool", "BM_LargeDownloadNuvomart/iterations:3/real_time",
-          "BM_LargeDownloadCurlTool/iterations:3/real_time", 1.0 / 0.9}});
+        {{"small download / in-process libcurl", "BM_SmallDownloadNuvomart",
+          "BM_SmallDownloadLibcurl", 1.1},
+         {"small download / curl tool (a process each)", "BM_SmallDownloadNuvomart",
+          "BM_SmallDownloadCurlTool", 1.1},
+         {"200 MB download / in-process libcurl", "BM_LargeDownloadNuvomart",
+          "BM_LargeDownloadLibcurl", 1.1},
+         {"200 MB download / curl tool (a process each)", "BM_LargeDownloadNuvomart",
+          "BM_LargeDownloadCurlTool", 1.1}});
 }

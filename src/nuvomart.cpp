@@ -7,6 +7,7 @@
 #include "DesktopPermissions.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
+#include "FirstPaint.h"
 #include "LibZipReader.h"
 #include "Platform.h"
 #include "QtCamera.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -58,16 +60,33 @@ int main(int argc, char* argv[])
     nuvo::AppState state(QDir::currentPath());
     nuvo::StoreServer server(platform);
 
-    // Creation order matters: each window's creation reads what the earlier ones set up.
+    // The main window comes first: the others read what it sets up, and each is built
+    // on its first use, so start-up pays for the main window only.
     nuvo::TLocationForm locationForm(platform, state, server);
-    nuvo::TEndrMW endrMW(platform, state, server);
     nuvo::StoreExchange exchange(platform, state, server);
-    nuvo::TPhoneDialerForm phoneDialerForm(platform, state, exchange);
-    nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
-    locationForm.setNavigation({[&](bool slides) { endrMW.openForCurrentStore(slides); },
-                                [&] { phoneDialerForm.show(); },
-                                [&] { accessCameraAppForm.show(); }});
+    std::unique_ptr<nuvo::TEndrMW> endrMW;
+    std::unique_ptr<nuvo::TPhoneDialerForm> phoneDialerForm;
+    std::unique_ptr<nuvo::TAccessCameraAppForm> accessCameraAppForm;
+    locationForm.setNavigation(
+        {[&](bool slides) {
+             if (!endrMW)
+                 endrMW = std::make_unique<nuvo::TEndrMW>(platform, state, server);
+             endrMW->openForCurrentStore(slides);
+         },
+         [&] {
+             if (!phoneDialerForm)
+                 phoneDialerForm =
+                     std::make_unique<nuvo::TPhoneDialerForm>(platform, state, exchange);
+             phoneDialerForm->show();
+         },
+         [&] {
+             if (!accessCameraAppForm)
+                 accessCameraAppForm =
+                     std::make_unique<nuvo::TAccessCameraAppForm>(platform, state);
+             accessCameraAppForm->show();
+         }});
 
+    nuvo::quitAfterFirstPaintWhenAsked(&locationForm);
     locationForm.show();
     return app.exec();
 }

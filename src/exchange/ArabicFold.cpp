@@ -6,6 +6,12 @@ QString foldForSearch(QStringView text)
 {
     QString out;
     out.reserve(text.size());
+    appendFoldedForSearch(text, out);
+    return out;
+}
+
+void appendFoldedForSearch(QStringView text, QString& out)
+{
     for (QChar c : text) {
         const char16_t u = c.unicode();
         switch (u) {
@@ -35,7 +41,6 @@ QString foldForSearch(QStringView text)
             continue;
         out += u < 0x80 ? c.toLower() : c;
     }
-    return out;
 }
 
 } // namespace nuvo

@@ -9,5 +9,7 @@ namespace nuvo {
 // (أ إ آ ٱ → ا, ة → ه, ى → ي, Persian ی → ي, ک → ك), tatweel and harakat
 // dropped, Latin letters in lower case. Only for matching, never for showing.
 QString foldForSearch(QStringView text);
+// The same fold appended to out, so many texts can share one buffer.
+void appendFoldedForSearch(QStringView text, QString& out);
 
 } // namespace nuvo

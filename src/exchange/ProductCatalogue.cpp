@@ -1,10 +1,7 @@
 #include "ProductCatalogue.h"
 
+#include "ArabicFold.h"
 #include "KeyedLine.h"
-
-#include <QHash>
-
-#include <array>
 
 namespace nuvo {
 
@@ -30,54 +27,6 @@ QStringView cutView(QStringView& rest)
     return field;
 }
 
-// Markers and kinds are mostly one character: those share one string each.
-QString shortText(QStringView text)
-{
-    static const std::array<QString, 128> ascii = [] {
-        std::array<QString, 128> table;
-        for (char16_t c = 0; c < 128; ++c)
-            table[c] = QString(QChar(c));
-        return table;
-    }();
-    if (text.size() == 1 && text.front().unicode() < 128)
-        return ascii[text.front().unicode()];
-    return text.toString();
-}
-
-// Group numbers, prices and kinds repeat through a catalogue: equal texts share
-// one string instead of each line allocating its own.
-class Interner {
-public:
-    QString operator()(QStringView text)
-    {
-        if (text.size() == 1 && text.front().unicode() < 128)
-            return shortText(text);
-        QString& slot = m_strings[qHash(text)];
-        if (slot != text)
-            slot = text.toString();
-        return slot;
-    }
-
-private:
-    QHash<size_t, QString> m_strings;
-};
-
-ProductEntry makeEntry(const CatalogueFields& f, bool keyed)
-{
-    ProductEntry e{f.imtnm,
-                   f.imtpr,
-                   f.imtno,
-                   f.imtup,
-                   f.imtcode,
-                   f.imtcodeh,
-                   keyed ? f.imtyutb : QString(),
-                   keyed ? f.imtnote : QString(),
-                   keyed};
-    e.kind = f.imtcode == u"1" ? 1 : f.imtcode == u"2" ? 2 : 0;
-    e.marked = f.imtcodeh == u"s";
-    return e;
-}
-
 } // namespace
 
 QString ProductEntry::detail() const
@@ -98,95 +47,214 @@ QString cutField(QString& rest)
     return field;
 }
 
-namespace {
-
-void splitCompact(const QString& line, CatalogueFields& f, Interner& intern)
+void splitCompactLine(const QString& line, CatalogueFields& f)
 {
     const qsizetype colon = line.indexOf(u':'); // p - 1, with p counted from 1
     const qsizetype head = colon + 1 - 2;       // p - 2
-    f.imtcodeh = head > 0 ? intern(QStringView(line).first(head)) : QString();
-    f.imtcode = head > 0 ? intern(QStringView(line).mid(1, head)) : QString();
+    f.imtcodeh = head > 0 ? line.first(head) : QString();
+    f.imtcode = head > 0 ? line.mid(1, head) : QString();
     QStringView rest = QStringView(line).sliced(colon + 1);
     rest = rest.first(qMin(rest.size(), kMaxRest));
-    f.imtup = intern(cutView(rest));
+    f.imtup = cutView(rest).toString();
     f.imtno = cutView(rest).toString();
-    f.imtpr = intern(cutView(rest));
+    f.imtpr = cutView(rest).toString();
     f.imtnm = cutAtPlus(rest).toString();
 }
 
-} // namespace
-
-void splitCompactLine(const QString& line, CatalogueFields& f)
+void ParsedCatalogue::setField(Record& r, Field f, QStringView value) const
 {
-    Interner intern;
-    splitCompact(line, f, intern);
+    // Every field is cut to at most 999 characters, so its size fits.
+    r.at[f] = value.isEmpty() ? 0 : quint32(value.data() - m_text.constData());
+    r.size[f] = quint16(value.size());
+}
+
+void ParsedCatalogue::add(Record& r)
+{
+    const QStringView name = view(r, Text);
+    const qsizetype before = m_folded.size();
+    appendFoldedForSearch(name, m_folded);
+    const QStringView folded = QStringView(m_folded).sliced(before);
+    if (folded == name) {
+        m_folded.truncate(before);
+        r.keyFolded = false;
+        r.keyAt = r.at[Text];
+        r.keySize = r.size[Text];
+    } else {
+        r.keyFolded = true;
+        r.keyAt = quint32(before);
+        r.keySize = quint16(folded.size());
+    }
+    m_records.push_back(r);
+}
+
+void ParsedCatalogue::readCompact(QStringView line)
+{
+    Record r;
+    const qsizetype colon = line.indexOf(u':'); // p - 1, with p counted from 1
+    const qsizetype head = colon + 1 - 2;       // p - 2
+    // imtcodeh is the text before p - 2, imtcode the p - 2 characters from the second.
+    r.marked = head > 0 && line.first(head) == u"s";
+    const QStringView code = head > 0 ? line.mid(1, head) : QStringView();
+    r.kind = code == u"1" ? 1 : code == u"2" ? 2 : 0;
+    QStringView rest = line.sliced(colon + 1);
+    rest = rest.first(qMin(rest.size(), kMaxRest));
+    setField(r, Group, cutView(rest));
+    setField(r, Number, cutView(rest));
+    setField(r, Price, cutView(rest));
+    setField(r, Text, cutAtPlus(rest));
+    add(r);
+}
+
+ParsedCatalogue::ParsedCatalogue(QString text)
+    : m_text(std::move(text))
+{
+    const QStringView all(m_text);
+    const qsizetype n = all.size();
+    qsizetype start = 0;
+    bool first = true;
+    Record keyed; // the keyed format keeps a field until a later entry sets it again
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        const QStringView line = all.sliced(start, end - start);
+        start = end + (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
+        if (first) {
+            first = false;
+            if (line.isEmpty())
+                break;
+            m_compact = line.front() == u'1';
+            m_keyed = line.front() == u'0';
+            if (!m_compact && !m_keyed)
+                break;
+            m_records.reserve(size_t(n / (m_compact ? 24 : 48)) + 1);
+            if (m_compact)
+                continue;
+        }
+        if (line.isEmpty())
+            continue;
+        if (m_compact) {
+            readCompact(line);
+            continue;
+        }
+        if (line.size() < 4)
+            continue;
+        const QStringView key = line.mid(1, 3);
+        const QStringView value =
+            line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
+        if (key == u"1_1") {
+            setField(keyed, Number, value);
+        } else if (key == u"1_2") {
+            setField(keyed, Text, cutAtPlus(value));
+        } else if (key == u"1_3") {
+            setField(keyed, Price, value);
+        } else if (key == u"1_4") {
+            setField(keyed, Group, value);
+        } else if (key == u"1_5") {
+            // imtcodeh is the value's first character, imtcode the rest.
+            const QStringView code = line.mid(7, kMaxRest - 1);
+            keyed.kind = code == u"1" ? 1 : code == u"2" ? 2 : 0;
+            keyed.marked = line.mid(6, 1) == u"s";
+        } else if (key == u"1_6") {
+            setField(keyed, Note, value);
+        } else if (key == u"1_7") {
+            setField(keyed, Video, cutAtPlus(value));
+            add(keyed);
+        }
+    }
+    m_folded.squeeze();
+}
+
+ParsedCatalogue ParsedCatalogue::fromEntries(const QList<ProductEntry>& entries)
+{
+    QString text;
+    for (const ProductEntry& e : entries)
+        text += e.text + e.price + e.imtno + e.imtup + e.imtyutb + e.imtnote;
+    ParsedCatalogue catalogue;
+    catalogue.m_text = std::move(text);
+    catalogue.m_keyed = !entries.isEmpty() && entries.first().keyed;
+    qsizetype at = 0;
+    for (const ProductEntry& e : entries) {
+        Record r;
+        for (auto [field, value] : {std::pair{Text, &e.text}, std::pair{Price, &e.price},
+                                    std::pair{Number, &e.imtno}, std::pair{Group, &e.imtup},
+                                    std::pair{Video, &e.imtyutb}, std::pair{Note, &e.imtnote}}) {
+            const qsizetype size = qMin(value->size(), qsizetype(0xFFFF));
+            catalogue.setField(r, field, QStringView(catalogue.m_text).sliced(at, size));
+            at += value->size();
+        }
+        r.kind = e.kind;
+        r.marked = e.marked;
+        catalogue.add(r);
+    }
+    return catalogue;
+}
+
+ProductEntry ParsedCatalogue::entry(qsizetype i) const
+{
+    const Record& r = m_records[i];
+    ProductEntry e;
+    e.text = view(r, Text).toString();
+    e.price = view(r, Price).toString();
+    e.imtno = view(r, Number).toString();
+    e.imtup = view(r, Group).toString();
+    e.keyed = m_keyed;
+    if (m_keyed) {
+        e.imtyutb = view(r, Video).toString();
+        e.imtnote = view(r, Note).toString();
+    }
+    e.kind = r.kind;
+    e.marked = r.marked;
+    return e;
+}
+
+QString ParsedCatalogue::detail(qsizetype i) const
+{
+    const Record& r = m_records[i];
+    QString d;
+    d.reserve(r.size[Number] + r.size[Group] + r.size[Video] + r.size[Note] + 3);
+    d += view(r, Number);
+    d += u'!';
+    d += view(r, Group);
+    if (m_keyed) {
+        d += u'!';
+        d += view(r, Video);
+        d += u'!';
+        d += view(r, Note);
+    }
+    return d;
+}
+
+QStringView ParsedCatalogue::searchKey(qsizetype i) const
+{
+    const Record& r = m_records[i];
+    return QStringView(r.keyFolded ? m_folded : m_text).sliced(r.keyAt, r.keySize);
 }
 
 ParsedCatalogue parseCatalogue(const QStringList& lines)
 {
-    ParsedCatalogue catalogue;
-    if (lines.isEmpty() || lines.first().isEmpty())
-        return catalogue;
-    const QChar flag = lines.first().at(0);
-    CatalogueFields f;
-    Interner intern;
-    if (flag == u'1') {
-        catalogue.compact = true;
-        catalogue.entries.reserve(lines.size());
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QString& line = lines[i];
-            if (line.isEmpty())
-                continue;
-            splitCompact(line, f, intern);
-            catalogue.entries.append(makeEntry(f, false));
-        }
-    } else if (flag == u'0') {
-        for (const QString& text : lines) {
-            if (text.isEmpty())
-                continue;
-            const KeyedLine line(text);
-            const QStringView key = line.key();
-            if (key == u"1_1") {
-                f.imtno = line.value();
-            } else if (key == u"1_2") {
-                f.imtnm = cutAtPlus(line.value()).toString();
-            } else if (key == u"1_3") {
-                f.imtpr = intern(QStringView(text).mid(6, KeyedLine::kMaxValue));
-            } else if (key == u"1_4") {
-                f.imtup = intern(QStringView(text).mid(6, KeyedLine::kMaxValue));
-            } else if (key == u"1_5") {
-                f.imtcodeh = intern(QStringView(text).mid(6, 1));
-                f.imtcode = intern(QStringView(text).mid(7, kMaxRest - 1));
-            } else if (key == u"1_6") {
-                f.imtnote = line.value();
-            } else if (key == u"1_7") {
-                f.imtyutb = cutAtPlus(line.value()).toString();
-                catalogue.entries.append(makeEntry(f, true));
-            }
-        }
-    }
-    return catalogue;
+    return ParsedCatalogue(lines.join(u'\n'));
 }
 
 QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const QString& nnup,
                        bool ownerMode)
 {
     QList<int> listed;
-    const bool markerTest = catalogue.compact && !ownerMode;
-    for (int i = 0; i < catalogue.entries.size(); ++i) {
-        const ProductEntry& e = catalogue.entries[i];
-        if (markerTest && !e.marked)
+    const bool markerTest = catalogue.compact() && !ownerMode;
+    const int size = int(catalogue.size());
+    for (int i = 0; i < size; ++i) {
+        if (markerTest && !catalogue.marked(i))
             continue;
         bool match = false;
         switch (mode) {
         case ListingMode::Products:
-            match = e.kind == 1;
+            match = catalogue.kind(i) == 1;
             break;
         case ListingMode::Groups:
-            match = e.kind == 2;
+            match = catalogue.kind(i) == 2;
             break;
         case ListingMode::Members:
-            match = e.imtup == nnup;
+            match = catalogue.imtup(i) == nnup;
             break;
         }
         if (match)
@@ -201,7 +269,7 @@ QList<ProductEntry> listCatalogue(const QStringList& lines, ListingMode mode, co
     const ParsedCatalogue catalogue = parseCatalogue(lines);
     QList<ProductEntry> entries;
     for (int i : listRecords(catalogue, mode, nnup, ownerMode))
-        entries.append(catalogue.entries[i]);
+        entries.append(catalogue.entry(i));
     return entries;
 }
 

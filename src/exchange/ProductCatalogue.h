@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 namespace nuvo {
 
 // What the product list shows: "1" products, "2" groups, "3" members of group nnup.
@@ -12,14 +14,12 @@ enum class ListingMode { Products = 1, Groups = 2, Members = 3 };
 
 // One catalogue entry as read: what the list shows and what the listing modes test.
 struct ProductEntry {
-    QString text;     // imtnm
-    QString price;    // imtpr, the entry's button text
-    QString imtno;    // names the entry's picture, imtno + ".jpg"
-    QString imtup;    // the group the entry belongs to
-    QString imtcode;  // "1" product, "2" group
-    QString imtcodeh; // "s": shown to customers (compact format)
-    QString imtyutb;  // keyed format only
-    QString imtnote;  // keyed format only
+    QString text;    // imtnm
+    QString price;   // imtpr, the entry's button text
+    QString imtno;   // names the entry's picture, imtno + ".jpg"
+    QString imtup;   // the group the entry belongs to
+    QString imtyutb; // keyed format only
+    QString imtnote; // keyed format only
     bool keyed = false;
     // imtcode as read, for the listing modes: 1 product, 2 group, 0 anything else.
     qint8 kind = 0;
@@ -43,11 +43,57 @@ QString cutField(QString& rest);
 // Splits one compact line ("s1:group!number!price!name") into the fields.
 void splitCompactLine(const QString& line, CatalogueFields& fields);
 
-// The catalogue read once per showing: the first character of the first line
-// selects the compact ("1") or keyed ("0") reader; any other reads nothing.
-struct ParsedCatalogue {
-    bool compact = false;
-    QList<ProductEntry> entries;
+// The catalogue read once per showing: the whole decoded file, and per entry only
+// where its fields lie in it, its kind and its marker. Its search keys are folded
+// once, while it is read, into one buffer beside the text (an entry whose name
+// folds to itself searches the name where it lies). The first character of the
+// first line selects the compact ("1") or keyed ("0") reader; any other reads nothing.
+class ParsedCatalogue {
+public:
+    ParsedCatalogue() = default;
+    // Reads a whole decoded file in one pass, without a string per line.
+    explicit ParsedCatalogue(QString text);
+    // A list made elsewhere (the branch list), kept the same way.
+    static ParsedCatalogue fromEntries(const QList<ProductEntry>& entries);
+
+    bool compact() const { return m_compact; }
+    qsizetype size() const { return qsizetype(m_records.size()); }
+    ProductEntry entry(qsizetype i) const;
+
+    QStringView text(qsizetype i) const { return view(m_records[i], Text); }
+    QStringView price(qsizetype i) const { return view(m_records[i], Price); }
+    QStringView imtno(qsizetype i) const { return view(m_records[i], Number); }
+    QStringView imtup(qsizetype i) const { return view(m_records[i], Group); }
+    QString detail(qsizetype i) const;
+    qint8 kind(qsizetype i) const { return m_records[i].kind; }
+    bool marked(qsizetype i) const { return m_records[i].marked; }
+    // The entry's name as a search compares it (see foldForSearch).
+    QStringView searchKey(qsizetype i) const;
+
+private:
+    enum Field { Text, Price, Number, Group, Video, Note, FieldCount };
+    struct Record {
+        quint32 at[FieldCount] = {};
+        quint16 size[FieldCount] = {};
+        quint32 keyAt = 0;
+        quint16 keySize = 0;
+        qint8 kind = 0;
+        bool marked = false;
+        bool keyFolded = false; // the key lies in m_folded, not in m_text
+    };
+    QStringView view(const Record& r, Field f) const
+    {
+        return QStringView(m_text).sliced(r.at[f], r.size[f]);
+    }
+    void setField(Record& r, Field f, QStringView value) const;
+    void add(Record& r);
+    void readCompact(QStringView line);
+
+    QString m_text;
+    QString m_folded;
+    std::vector<Record> m_records;
+    bool m_compact = false;
+    bool m_keyed = false;
 };
 ParsedCatalogue parseCatalogue(const QStringList& lines);
 

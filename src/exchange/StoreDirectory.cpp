@@ -153,4 +153,57 @@ void buildStoreList(const QStringList& lines, const QString& category, const QSt
     }
 }
 
+DirectoryIndex::DirectoryIndex(const QStringList& lines)
+{
+    QString imtno, imtnm;
+    for (const QString& text : lines) {
+        const KeyedLine line(text);
+        const QStringView key = line.key();
+        if (key == u"1_1") {
+            imtno = line.value();
+        } else if (key == u"1_2") {
+            imtnm = line.value();
+        } else if (key == u"1_4") {
+            m_stores[line.value()].append({imtno, imtnm});
+        } else if (key == u"1_5") {
+            if (line.value() == u"2")
+                m_categories.append({imtno, imtnm});
+        }
+    }
+}
+
+void DirectoryIndex::listCategories(QList<ListEntry>& entries) const
+{
+    int n = 1;
+    for (const Named& c : m_categories) {
+        EntryPicture picture;
+        picture.category = categoryPicture(c.number);
+        picture.kind = picture.category == CategoryPicture::None ? EntryPicture::Kind::Placeholder
+                                                                 : EntryPicture::Kind::Category;
+        entries.append(makeEntry(c.name, c.number, n++, picture));
+    }
+}
+
+void DirectoryIndex::listStores(const QString& category, const QString& currentDir,
+                                QList<ListEntry>& entries) const
+{
+    const auto stores = m_stores.constFind(category);
+    if (stores == m_stores.cend())
+        return;
+    const CategoryPicture categoryPic = categoryPicture(category);
+    int n = 1;
+    entries.reserve(stores->size());
+    for (const Named& s : *stores) {
+        EntryPicture picture;
+        picture.category = categoryPic;
+        if (isPlainName(s.number)) {
+            picture.kind = EntryPicture::Kind::File;
+            picture.file = currentDir + s.number + QStringLiteral(".jpg");
+        } else if (categoryPic != CategoryPicture::None) {
+            picture.kind = EntryPicture::Kind::Category;
+        }
+        entries.append(makeEntry(s.name, s.number, n++, picture));
+    }
+}
+
 } // namespace nuvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,5 +52,30 @@ void buildCategoryList(const QStringList& lines, QList<ListEntry>& entries);
 // store's picture is currentDir + number + ".jpg" when that file exists.
 void buildStoreList(const QStringList& lines, const QString& category, const QString& currentDir,
                     QList<ListEntry>& entries);
+
+// The directory read once per fetch and once at start: the categories, and per
+// category its stores in file order, so that a tap lists a category without
+// reading the file again. Names are formatted when listed, so a bad one fails
+// at the same entry as when the lines themselves are read.
+class DirectoryIndex {
+public:
+    DirectoryIndex() = default;
+    explicit DirectoryIndex(const QStringList& lines);
+
+    // As buildCategoryList.
+    void listCategories(QList<ListEntry>& entries) const;
+    // As buildStoreList, but without a look at the disk per store: an entry whose
+    // number is a plain name gets its picture file, to be looked for when drawn, and
+    // the category's picture to fall back on.
+    void listStores(const QString& category, const QString& currentDir,
+                    QList<ListEntry>& entries) const;
+
+private:
+    struct Named {
+        QString number, name;
+    };
+    QList<Named> m_categories;
+    QHash<QString, QList<Named>> m_stores;
+};
 
 } // namespace nuvo

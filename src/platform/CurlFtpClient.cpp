@@ -211,8 +211,10 @@ bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
 
     prepare(m_base + '/');
     curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-    // FEAT tells whether the server lists folders with MLSD; a refusal is harmless.
-    curl_slist* feat = curl_slist_append(nullptr, "*FEAT");
+    // FEAT tells whether the server lists folders with MLSD; a refusal is harmless. A
+    // server's features do not change between transfers, so it is asked once.
+    const bool askFeatures = m_featuresOf != m_base;
+    curl_slist* feat = askFeatures ? curl_slist_append(nullptr, "*FEAT") : nullptr;
     curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, feat);
     const bool ok = perform();
     curl_slist_free_all(feat);
@@ -224,10 +226,13 @@ bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
         return false;
     m_home = QString::fromUtf8(entry);
     m_cwd = m_home;
-    m_mlsd = false;
-    for (const QByteArray& line : m_replies) {
-        if (line.trimmed().toUpper().startsWith("MLST"))
-            m_mlsd = true;
+    if (askFeatures) {
+        m_mlsd = false;
+        for (const QByteArray& line : m_replies) {
+            if (line.trimmed().toUpper().startsWith("MLST"))
+                m_mlsd = true;
+        }
+        m_featuresOf = m_base;
     }
     return true;
 }

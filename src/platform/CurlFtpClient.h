@@ -68,6 +68,7 @@ private:
     QString m_cwd;
     bool m_connected = false;
     bool m_mlsd = false;
+    QByteArray m_featuresOf; // the server m_mlsd was learnt from
     int m_lastResult = 0;
     QList<QByteArray> m_replies;
     FtpLocalFailure m_localFailure;

@@ -354,10 +354,10 @@ bool TEndrMW::FormShow()
         return false;
     }
     m_grop = 2;
-    m_catalogue = std::make_shared<const ParsedCatalogue>(parseCatalogue(readLines(catalogue)));
-    // The list shares the entries read, rather than a copy of them.
-    m_products->setCatalogue({m_catalogue, &m_catalogue->entries}, localStoreFolder(),
-                             categoryPicture(m_store.mnmtup));
+    m_catalogue =
+        std::make_shared<const ParsedCatalogue>(decodeText(readFileBytes(catalogue)).text);
+    // The list shares the catalogue read, rather than a copy of it.
+    m_products->setCatalogue(m_catalogue, localStoreFolder(), categoryPicture(m_store.mnmtup));
     m_slctflag = ListingMode::Groups;
     fillList();
     m_cart.clear();

@@ -2,6 +2,7 @@
 
 #include "Widgets.h"
 
+#include <QFileInfo>
 #include <QPixmap>
 
 namespace nuvo {
@@ -68,12 +69,19 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
         case EntryPicture::Kind::Category:
             return categoryIcon(entry.picture.category);
         case EntryPicture::Kind::File: {
+            // The file is looked for when its entry is first drawn; without it the entry
+            // shows its category's picture, if it has one.
             auto it = m_files.find(entry.picture.file);
-            if (it == m_files.end())
-                it = m_files.insert(
-                    entry.picture.file,
-                    QIcon(QPixmap(entry.picture.file)
-                              .scaled(50, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            if (it == m_files.end()) {
+                QIcon icon;
+                if (QFileInfo::exists(entry.picture.file))
+                    icon =
+                        QIcon(QPixmap(entry.picture.file)
+                                  .scaled(50, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                else if (entry.picture.category != CategoryPicture::None)
+                    icon = categoryIcon(entry.picture.category);
+                it = m_files.insert(entry.picture.file, icon);
+            }
             return *it;
         }
         }

@@ -13,10 +13,10 @@ namespace nuvo {
 
 ProductListModel::ProductListModel(QObject* parent)
     : QAbstractListModel(parent)
-    , m_all(std::make_shared<const QList<ProductEntry>>())
+    , m_all(std::make_shared<const ParsedCatalogue>())
 {}
 
-void ProductListModel::setCatalogue(std::shared_ptr<const QList<ProductEntry>> all,
+void ProductListModel::setCatalogue(std::shared_ptr<const ParsedCatalogue> all,
                                     const QString& folder, CategoryPicture category)
 {
     beginResetModel();
@@ -24,8 +24,6 @@ void ProductListModel::setCatalogue(std::shared_ptr<const QList<ProductEntry>> a
     m_folder = folder;
     m_categoryIcon = EntryListModel::categoryIcon(category);
     m_pictures.clear();
-    m_folded = QVector<QString>(m_all->size());
-    m_isFolded = QVector<bool>(m_all->size(), false);
     m_listed.clear();
     m_visible.clear();
     endResetModel();
@@ -34,7 +32,9 @@ void ProductListModel::setCatalogue(std::shared_ptr<const QList<ProductEntry>> a
 void ProductListModel::setListed(QList<int> listed)
 {
     m_listed = std::move(listed);
-    applyFilter();
+    const QString query = m_filter;
+    m_filter.clear();
+    applyFilter(query);
 }
 
 void ProductListModel::setEntries(QList<ProductEntry> entries, const QString& folder,
@@ -43,7 +43,8 @@ void ProductListModel::setEntries(QList<ProductEntry> entries, const QString& fo
     QList<int> listed(entries.size());
     for (int i = 0; i < listed.size(); ++i)
         listed[i] = i;
-    setCatalogue(std::make_shared<const QList<ProductEntry>>(std::move(entries)), folder, category);
+    setCatalogue(std::make_shared<const ParsedCatalogue>(ParsedCatalogue::fromEntries(entries)),
+                 folder, category);
     setListed(std::move(listed));
 }
 
@@ -54,42 +55,43 @@ void ProductListModel::clear()
 
 void ProductListModel::setFilter(const QString& query)
 {
-    m_filter = query;
-    applyFilter();
+    applyFilter(foldForSearch(query));
 }
 
-const QString& ProductListModel::folded(int i) const
+void ProductListModel::applyFilter(const QString& query)
 {
-    if (!m_isFolded[i]) {
-        m_folded[i] = foldForSearch((*m_all)[i].text);
-        m_isFolded[i] = true;
-    }
-    return m_folded[i];
-}
-
-void ProductListModel::applyFilter()
-{
-    const QString query = foldForSearch(m_filter);
     beginResetModel();
-    m_visible.clear();
-    m_visible.reserve(m_listed.size());
-    for (int i : std::as_const(m_listed)) {
-        if (query.isEmpty() || folded(i).contains(query))
-            m_visible.append(i);
+    if (!m_filter.isEmpty() && query.startsWith(m_filter)) {
+        // The query only grew: what it still finds is among what it found before.
+        qsizetype kept = 0;
+        for (int i : std::as_const(m_visible)) {
+            if (m_all->searchKey(i).contains(query))
+                m_visible[kept++] = i;
+        }
+        m_visible.resize(kept);
+    } else if (query.isEmpty()) {
+        m_visible = m_listed;
+    } else {
+        m_visible.clear();
+        for (int i : std::as_const(m_listed)) {
+            if (m_all->searchKey(i).contains(query))
+                m_visible.append(i);
+        }
     }
+    m_filter = query;
     endResetModel();
 }
 
 void ProductListModel::forgetPicture(const QString& imtno)
 {
     for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if ((*m_all)[it.key()].imtno == imtno)
+        if (m_all->imtno(it.key()) == imtno)
             it = m_pictures.erase(it);
         else
             ++it;
     }
     for (int row = 0; row < m_visible.size(); ++row) {
-        if ((*m_all)[m_visible[row]].imtno == imtno)
+        if (m_all->imtno(m_visible[row]) == imtno)
             Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
 }
@@ -104,21 +106,21 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_visible.size())
         return {};
     const int i = m_visible[index.row()];
-    const ProductEntry& e = (*m_all)[i];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return e.text;
+        return m_all->text(i).toString();
     case DetailRole:
-        return e.detail();
+        return m_all->detail(i);
     case PriceRole:
-        return e.price;
+        return m_all->price(i).toString();
     case Qt::DecorationRole: {
         auto it = m_pictures.find(i);
         if (it == m_pictures.end()) {
-            const QString file = m_folder + e.imtno + QStringLiteral(".jpg");
+            const QStringView number = m_all->imtno(i);
+            const QString file = m_folder + number.toString() + QStringLiteral(".jpg");
             QIcon icon = m_categoryIcon;
-            if (!e.imtno.isEmpty() && QFileInfo::exists(file)) {
+            if (!number.isEmpty() && QFileInfo::exists(file)) {
                 const QPixmap pixmap(file);
                 if (!pixmap.isNull())
                     icon = QIcon(

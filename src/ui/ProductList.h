@@ -14,9 +14,10 @@
 namespace nuvo {
 
 // The shopping window's product list: entries of the catalogue in the current
-// mode, filtered by the search box. Folded search texts are made once per fill;
-// a picture file is looked for only when its entry is first drawn, and entries
-// without one share the store's category picture.
+// mode, filtered by the search box. It keeps positions only: display texts are
+// made for the rows drawn, search keys come folded from the catalogue, and a
+// picture file is looked for only when its entry is first drawn (entries without
+// one share the store's category picture).
 class ProductListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -24,9 +25,9 @@ public:
 
     explicit ProductListModel(QObject* parent = nullptr);
 
-    // All entries of one showing; pictures and search texts made for them are kept
-    // until the next call. folder: the local store folder the pictures lie in.
-    void setCatalogue(std::shared_ptr<const QList<ProductEntry>> all, const QString& folder,
+    // All entries of one showing; pictures found for them are kept until the next
+    // call. folder: the local store folder the pictures lie in.
+    void setCatalogue(std::shared_ptr<const ParsedCatalogue> all, const QString& folder,
                       CategoryPicture category);
     // Lists the entries at these positions of the catalogue, in this order.
     void setListed(QList<int> listed);
@@ -38,23 +39,20 @@ public:
     // The picture of the entries numbered so is looked for again (it was fetched anew).
     void forgetPicture(const QString& imtno);
 
-    const ProductEntry& entry(int row) const { return (*m_all)[m_visible[row]]; }
+    ProductEntry entry(int row) const { return m_all->entry(m_visible[row]); }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    void applyFilter();
-    const QString& folded(int i) const;
+    void applyFilter(const QString& query);
 
-    std::shared_ptr<const QList<ProductEntry>> m_all;
+    std::shared_ptr<const ParsedCatalogue> m_all;
     QList<int> m_listed;
     QVector<int> m_visible;
     QString m_folder;
     QIcon m_categoryIcon;
+    // The folded query m_visible was filtered by, from m_listed.
     QString m_filter;
-    // Folded once per showing, when the search box is first used.
-    mutable QVector<QString> m_folded;
-    mutable QVector<bool> m_isFolded;
     mutable QHash<int, QIcon> m_pictures;
 };
 

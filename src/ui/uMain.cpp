@@ -515,7 +515,8 @@ void TLocationForm::FormCreate()
         m_listModel->clear();
         if (QFileInfo::exists(CurrentDir + kDirectoryFile)) {
             m_grop = 2;
-            buildList(&buildCategoryList);
+            readDirectory();
+            buildList([this](QList<ListEntry>& entries) { m_directory.listCategories(entries); });
         }
     });
 }
@@ -694,14 +695,23 @@ void TLocationForm::bindSharedState()
     });
 }
 
-void TLocationForm::buildList(
-    const std::function<void(const QStringList&, QList<ListEntry>&)>& build)
+std::optional<QStringList> TLocationForm::readDirectory()
+{
+    m_directory = DirectoryIndex();
+    std::optional<QStringList> lines = m_exchange.directoryLines(Memo2);
+    if (lines)
+        m_directory = DirectoryIndex(*lines);
+    m_directoryEncoding = Memo2.encoding();
+    return lines;
+}
+
+void TLocationForm::buildList(const std::function<void(QList<ListEntry>&)>& build)
 {
     QList<ListEntry> entries;
-    const std::optional<QStringList> lines = m_exchange.directoryLines(Memo2);
+    // The work buffer is left as reading the directory leaves it.
+    Memo2.setEncoding(m_directoryEncoding);
     try {
-        if (lines)
-            build(*lines, entries);
+        build(entries);
     } catch (...) {
         m_listModel->setEntries(std::move(entries));
         throw;
@@ -724,11 +734,12 @@ void TLocationForm::Button29Click()
         m_listModel->clear();
         if (QFileInfo::exists(CurrentDir + kDirectoryFile)) {
             m_grop = 2;
-            buildList([this](const QStringList& lines, QList<ListEntry>& entries) {
+            const std::optional<QStringList> lines = readDirectory();
+            buildList([&](QList<ListEntry>& entries) {
                 // The caption follows the lines read; after the last it says the data came.
-                if (!lines.isEmpty())
+                if (lines && !lines->isEmpty())
                     Button29->setText(texts::dataFetched);
-                buildCategoryList(lines, entries);
+                m_directory.listCategories(entries);
             });
         }
         selectFirstOfLongList();
@@ -741,7 +752,7 @@ void TLocationForm::SpeedButton1MouseUp()
         saveProfile(ProfileLines::All);
         m_listModel->clear();
         m_grop = 2;
-        buildList(&buildCategoryList);
+        buildList([this](QList<ListEntry>& entries) { m_directory.listCategories(entries); });
         selectFirstOfLongList();
     });
 }
@@ -772,8 +783,8 @@ void TLocationForm::ListView1ItemClick(const QModelIndex& index)
         if (m_grop == 2) {
             m_grop = 1;
             m_listModel->clear();
-            buildList([this](const QStringList& lines, QList<ListEntry>& entries) {
-                buildStoreList(lines, str11, CurrentDir, entries);
+            buildList([this](QList<ListEntry>& entries) {
+                m_directory.listStores(str11, CurrentDir, entries);
             });
             return;
         }

@@ -3,6 +3,7 @@
 #include "NoteExchange.h"
 #include "PhoneContact.h"
 #include "Profile.h"
+#include "StoreDirectory.h"
 #include "StoreExchange.h"
 #include "TextFile.h"
 
@@ -129,7 +130,9 @@ private:
     void bindSharedState();
     void run(const std::function<void()>& body);
     // Builds the list from the directory on disk; entries made before a failure stay.
-    void buildList(const std::function<void(const QStringList&, QList<ListEntry>&)>& build);
+    void buildList(const std::function<void(QList<ListEntry>&)>& build);
+    // Reads the directory file into m_directory; its lines, when there is one.
+    std::optional<QStringList> readDirectory();
     void selectFirstOfLongList();
     void showStorePicture();
     void showTransfer(bool running, qint64 done, qint64 total);
@@ -185,6 +188,9 @@ private:
     QListView* ListView1 = nullptr;
     QLineEdit* m_listSearch = nullptr;
     EntryListModel* m_listModel = nullptr;
+    // The directory as last read, and the encoding it was read in.
+    DirectoryIndex m_directory;
+    TextEncoding m_directoryEncoding = TextEncoding::Utf8;
     QSortFilterProxyModel* m_listFilter = nullptr;
     QPushButton* Button29 = nullptr;
 

@@ -219,7 +219,9 @@ TEST_F(FtpOverTls, ThePasswordNeverCrossesTheWireInClear)
         EXPECT_EQ(wire.contains("PASS " + FtpServer::password().toUtf8()), c.inClear);
         EXPECT_EQ(wire.contains(FtpServer::password().toUtf8()), c.inClear);
         EXPECT_EQ(wire.contains("USER " + FtpServer::user().toUtf8()), c.inClear);
-        EXPECT_EQ(wire.startsWith("AUTH TLS\r\n"), !c.inClear);
+        // The relay may still be writing the end of the connection before, so look for AUTH
+        // anywhere.
+        EXPECT_EQ(wire.contains("AUTH TLS\r\n"), !c.inClear);
     }
 }
 
