@@ -134,6 +134,7 @@ inline const QString linesWord = QStringLiteral("   سطر  ");
 
 namespace nuvo::texts {
 inline const QString search = QStringLiteral("بحث");
+inline const QString noResults = QStringLiteral("لا توجد نتائج");
 } // namespace nuvo::texts
 
 namespace nuvo::texts {

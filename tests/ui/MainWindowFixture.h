@@ -13,6 +13,8 @@
 #include "uMain.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,18 @@ protected:
         auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Types text key by key, as a keyboard with any layout would (QTest's own typing knows
+    // only Latin letters).
+    static void typeText(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
     }
 
     template <typename T> T* child(const char* name) const

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -90,6 +92,22 @@ protected:
         return rows;
     }
     QString storeFolder() const { return server.publicHtml() + "/nour/"; }
+    static QStringList entryTexts(const QListView* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            out << list->model()->index(r, 0).data().toString();
+        return out;
+    }
+    static QTabWidget* tabsOf(QWidget* window)
+    {
+        return window->findChild<QTabWidget*>("TabControl1");
+    }
+    static void clickTab(QTabWidget* tabs, int index)
+    {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(index).center());
+    }
 
     FtpServer server;
     ServerTree tree;
@@ -145,6 +163,103 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     ASSERT_NE(ownerPanel, nullptr);
     EXPECT_FALSE(ownerPanel->isHidden());
     EXPECT_FALSE(child<QWidget>("LedgerPanel")->isHidden()) << "the ledger buttons for the owner";
+}
+
+TEST_F(ServicesWindow, EachListsSearchBoxFiltersAsTheUserTypesWithFoldedSpelling)
+{
+    startWithStore();
+    services->show();
+    auto* reportsSearch = serviceChild<QLineEdit>("ListView1Search");
+    EXPECT_FALSE(reportsSearch->isVisible()) << "hidden with the reports list";
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
+    clickService("Button6");
+    ASSERT_TRUE(reportsSearch->isVisible());
+
+    auto* reports = serviceChild<QListView>("ListView1");
+    const struct {
+        QString typed;
+        QStringList left;
+    } cases[] = {
+        {"كَشف حسأب", {"كشف حساب", "كشف حساب تفصيلي", "كشف حساب عملة"}},
+        {"ميزان مراجعه", {"ميزان مراجعة", "ميزان مراجعة"}},
+        {"عملـه", {"كشف حساب عملة"}},
+        {"إسماء", {"اسماء وعناوين الزبائن", "اسماء واسعار المواد"}},
+    };
+    for (const auto& c : cases) {
+        reportsSearch->clear();
+        typeText(reportsSearch, c.typed);
+        EXPECT_EQ(entryTexts(reports), c.left) << c.typed.toStdString();
+    }
+
+    // The entry left is the one a click opens.
+    reportsSearch->clear();
+    typeText(reportsSearch, "كشف ارصده");
+    ASSERT_EQ(reports->model()->rowCount(), 1);
+    urlOpener.opened.clear();
+    QTest::mouseClick(reports->viewport(), Qt::LeftButton, {},
+                      reports->visualRect(reports->model()->index(0, 0)).center());
+    EXPECT_EQ(urlOpener.opened, QStringList{"https://shop.example//nour/anmizrp3.1.pdf"});
+
+    typeText(reportsSearch, "x");
+    EXPECT_EQ(reports->model()->rowCount(), 0);
+    EXPECT_EQ(serviceChild<QLabel>("ListView1Note")->text(), "لا توجد نتائج");
+    EXPECT_TRUE(serviceChild<QLabel>("ListView1Note")->isVisible());
+    reportsSearch->clear();
+    EXPECT_EQ(reports->model()->rowCount(), 18);
+    EXPECT_FALSE(serviceChild<QLabel>("ListView1Note")->isVisible());
+
+    tabsOf(services.get())->setCurrentIndex(1);
+    auto* toolsSearch = serviceChild<QLineEdit>("ListView2Search");
+    ASSERT_TRUE(toolsSearch->isVisible());
+    typeText(toolsSearch, "غُوغل");
+    EXPECT_EQ(entryTexts(serviceChild<QListView>("ListView2")),
+              QStringList({"غوغل ترانسلايت", "غوغل مابز"}));
+}
+
+TEST_F(ServicesWindow, BackTabClosesAndTheNextShowingOpensOnThePageBeforeIt)
+{
+    startWithStore();
+    services->show();
+    auto* tabs = tabsOf(services.get());
+    const int back = tabs->indexOf(serviceChild<QWidget>("TabItem3"));
+    clickTab(tabs, back);
+    EXPECT_FALSE(services->isVisible());
+    services->show();
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem1");
+    EXPECT_TRUE(serviceChild<QLineEdit>("TMSFMXEdit3")->isVisible());
+
+    clickTab(tabs, 1);
+    clickTab(tabs, back);
+    EXPECT_FALSE(services->isVisible());
+    services->show();
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem2");
+    EXPECT_TRUE(serviceChild<QLineEdit>("edtTelephoneNumber")->isVisible());
+}
+
+TEST_F(ServicesWindow, ListEntriesAndTheLogTextAreSizedAsDesigned)
+{
+    startWithStore();
+    services->show();
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
+    clickService("Button6");
+    auto* tabs = tabsOf(services.get());
+    for (const char* name : {"ListView1", "ListView2"}) {
+        if (std::string(name) == "ListView2")
+            tabs->setCurrentIndex(1);
+        auto* list = serviceChild<QListView>(name);
+        EXPECT_EQ(list->font().pointSize(), 20) << name;
+        EXPECT_EQ(list->iconSize(), QSize(80, 70)) << name;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            EXPECT_EQ(list->visualRect(list->model()->index(r, 0)).height(), 75) << name << r;
+        const QIcon icon = list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+        EXPECT_EQ(icon.pixmap(QSize(80, 70)).size(), QSize(80, 70)) << "stretched to the box";
+    }
+    auto* log = serviceChild<QTextEdit>("Memo1");
+    EXPECT_EQ(log->font().family(), "Arial");
+    EXPECT_EQ(log->font().pointSize(), 18);
+    EXPECT_EQ(log->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->font().pointSize(), 22);
 }
 
 TEST_F(ServicesWindow, StatementFromTheServer)
