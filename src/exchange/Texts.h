@@ -86,6 +86,7 @@ inline const QString servicesCaption = QStringLiteral("nuvomart");
 inline const QString cameraCaption = QStringLiteral("Access Camera");
 inline const QString accessCamera = QStringLiteral("Access Camera");
 inline const QString takePhoto = QStringLiteral("Take Photo");
+inline const QString takePhotoName = QStringLiteral("التقاط صورة");
 
 } // namespace nuvo::texts
 
@@ -134,7 +135,10 @@ inline const QString linesWord = QStringLiteral("   سطر  ");
 
 namespace nuvo::texts {
 inline const QString search = QStringLiteral("بحث");
+inline const QString okButton = QStringLiteral("موافق");
 inline const QString noResults = QStringLiteral("لا توجد نتائج");
+inline const QString emptyDirectory = QStringLiteral(
+    "لا توجد متاجر بعد. اضغط \"اضغط هنا لتحديث الدليل\" في الاسفل لجلب دليل المتاجر.");
 } // namespace nuvo::texts
 
 namespace nuvo::texts {
@@ -265,6 +269,7 @@ inline const QString tabReports = QStringLiteral("Reports");
 inline const QString tabNuvo = QStringLiteral("Nuvo");
 inline const QString tabLogFile = QStringLiteral("Log File");
 inline const QString makerSite = QStringLiteral("nuvomart");
+inline const QString makerSiteLink = QStringLiteral("موقع nuvomart على الويب");
 inline const QString code = QStringLiteral("الرمز");
 inline const QString telephoneNumber = QStringLiteral("رقم الهاتف");
 inline const QString webTools = QStringLiteral("ادوات الويب");

@@ -73,6 +73,8 @@ QLineEdit* makeListSearch(const QString& objectName, QAbstractItemView* list,
     list->setModel(filter);
     QObject::connect(search, &QLineEdit::textChanged, filter, &FoldedFilterModel::setQuery);
     new EmptyListNote(list, search, whenEmpty);
+    // The box stands above the list, so Tab reaches it first.
+    QWidget::setTabOrder(search, list);
     return search;
 }
 

@@ -128,7 +128,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     tab->setObjectName(QStringLiteral("TabItem1"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSite,
+    auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), QSize(360, 60), tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
@@ -147,6 +147,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     codeRow->addWidget(button20);
     column->addLayout(codeRow);
     connect(button6, &QPushButton::clicked, this, &TPhoneDialerForm::Button6Click);
+    connect(TMSFMXEdit3, &QLineEdit::returnPressed, button6, &QPushButton::click);
     connect(button20, &QPushButton::clicked, this, &TPhoneDialerForm::Button20Click);
 
     ListView1 = makeMenuList(QStringLiteral("ListView1"), texts::reports, tab);
@@ -172,7 +173,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     tab->setObjectName(QStringLiteral("TabItem2"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSite,
+    auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), QSize(360, 60), tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
@@ -217,7 +218,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     tab->setObjectName(QStringLiteral("TabItem4"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSite,
+    auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), QSize(360, 60), tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);

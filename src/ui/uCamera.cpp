@@ -31,8 +31,8 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidge
     label1->setAlignment(Qt::AlignCenter);
     auto* btnTakePhoto =
         makeButton(QStringLiteral("btnTakePhoto"), QString(), toolBar1, QStringLiteral("camera"));
-    btnTakePhoto->setAccessibleName(texts::takePhoto);
-    btnTakePhoto->setToolTip(texts::takePhoto);
+    btnTakePhoto->setAccessibleName(texts::takePhotoName);
+    btnTakePhoto->setToolTip(texts::takePhotoName);
     btnTakePhoto->setFixedSize(48, 48);
     btnTakePhoto->setFlat(true);
     connect(btnTakePhoto, &QPushButton::clicked, this, &TAccessCameraAppForm::btnTakePhotoClick);

@@ -16,7 +16,7 @@ class QLabel;
 class QListView;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
+class QAbstractItemModel;
 class QLineEdit;
 class QTabWidget;
 class QTimer;
@@ -185,7 +185,7 @@ private:
     QListView* ListView1 = nullptr;
     QLineEdit* m_listSearch = nullptr;
     EntryListModel* m_listModel = nullptr;
-    QSortFilterProxyModel* m_listFilter = nullptr;
+    QAbstractItemModel* m_listFilter = nullptr;
     QPushButton* Button29 = nullptr;
 
     QPushButton* Label8 = nullptr;

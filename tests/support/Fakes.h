@@ -51,6 +51,13 @@ private:
     std::function<void(const Position&)> m_handler;
 };
 
+// A text-message service that records what it was handed.
+class RecordingSmsSender final : public SmsSender {
+public:
+    void send(const QString& number, const QString& text) override { sent.append({number, text}); }
+    QList<QStringList> sent;
+};
+
 // A dialer that records the numbers called.
 class RecordingDialer final : public PhoneDialer {
 public:

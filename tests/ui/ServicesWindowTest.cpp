@@ -112,6 +112,7 @@ protected:
     FtpServer server;
     ServerTree tree;
     RecordingDialer dialer;
+    RecordingSmsSender sms;
     PendingPermissions permissions;
     PictureCamera camera;
     std::unique_ptr<StoreExchange> exchange;
@@ -260,6 +261,36 @@ TEST_F(ServicesWindow, ListEntriesAndTheLogTextAreSizedAsDesigned)
     EXPECT_EQ(log->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
     EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->font().pointSize(), 22);
+}
+
+TEST_F(ServicesWindow, EnterInTheCodeAndMessageFieldsPressesTheirButton)
+{
+    startWithStore();
+    services->show();
+    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    code->setText("nvOWNER");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(state->ownerMode()) << "Enter signs in as \"كلمة السر\" does";
+
+    platform.sms = &sms;
+    auto* message = child<QLineEdit>("TMSFMXEdit2");
+    message->setText("متى تفتحون؟");
+    QTest::keyClick(message, Qt::Key_Enter);
+    EXPECT_EQ(sms.sent, (QList<QStringList>{{" 0933111222 ", "متى تفتحون؟"}}));
+}
+
+TEST_F(ServicesWindow, TabVisitsEachPageInReadingOrder)
+{
+    startWithStore();
+    services->show();
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
+    clickService("Button6");
+    auto* tabs = tabsOf(services.get());
+    for (int i = 0; i < 3; ++i) {
+        tabs->setCurrentIndex(i);
+        EXPECT_EQ(outOfReadingOrder(tabStops(tabs->currentWidget())), QStringList())
+            << tabs->tabText(i).toStdString();
+    }
 }
 
 TEST_F(ServicesWindow, StatementFromTheServer)
