@@ -78,7 +78,7 @@ inline const QString video = QStringLiteral("فيديو");
 inline const QString professionalPage = QStringLiteral("الصفحة المهنية");
 inline const QString share = QStringLiteral("مشاركة");
 inline const QString updateProducts = QStringLiteral(" اضغط هنا لتحديث المنتجات");
-inline const QString storeStatus = QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر ");
+inline const QString storeStatus = QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر ");
 
 // Other windows
 inline const QString shoppingCaption = QStringLiteral("Nuvo Mart");
@@ -123,7 +123,7 @@ inline const QString youAreShoppingAt = QStringLiteral("انت تتسوق من "
 inline const QString currentlyAt = QStringLiteral("حاليا موقع:");
 inline const QString writeAMessage = QStringLiteral("اكنب رسالة");
 inline const QString storeStatusReset =
-    QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر");
+    QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر");
 
 // Status check and catalogue update
 inline const QString noUpdate = QStringLiteral("لايوجد اي تحديث عن المعلومات");
@@ -154,11 +154,11 @@ inline const QString kindReceipt = QStringLiteral("قبض");
 inline const QString updateTheProducts = QStringLiteral("الرجاء تحديث المنتجات");
 inline const QString enterMobile = QStringLiteral("يرجى ادخال رقم الموبايل");
 inline const QString orderSent = QStringLiteral("تم ارسال الطلب");
-inline const QString orderExists = QStringLiteral("الطلب موجود من فيل ");
-inline const QString askDelete = QStringLiteral("هل تريد جذف:");
+inline const QString orderExists = QStringLiteral("الطلب موجود من قبل ");
+inline const QString askDelete = QStringLiteral("هل تريد حذف:");
 inline const QString orderOfMister = QStringLiteral("طلبية السيد:");
 inline const QString connectError = QStringLiteral("connect error.");
-inline const QString productName = QStringLiteral("اسم امادة");
+inline const QString productName = QStringLiteral("اسم المادة");
 inline const QString price = QStringLiteral("السعر");
 inline const QString number = QStringLiteral("الرقم");
 inline const QString goToMobileField = QStringLiteral("هل تريد الانتقال الى حقل رقم الموبايل؟");
@@ -213,7 +213,7 @@ inline const QString quantity = QStringLiteral("الكمية");
 inline const QString productPicture = QStringLiteral("صورة المادة");
 inline const QString productNote = QStringLiteral("ملاحظة المادة");
 inline const QString branches = QStringLiteral("الفروع");
-inline const QString watchVideo = QStringLiteral("اضعط هنا لمشاهدة الفيديو");
+inline const QString watchVideo = QStringLiteral("اضغط هنا لمشاهدة الفيديو");
 inline const QString branchesButton = QStringLiteral("الفروع");
 inline const QString pictureButton = QStringLiteral("الصورة");
 inline const QString add = QStringLiteral("اضف");

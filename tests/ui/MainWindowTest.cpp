@@ -109,7 +109,7 @@ TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
     EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::updateDirectory);
     EXPECT_EQ(child<QPushButton>("Button12")->text(), QStringLiteral(" اضغط هنا لتحديث المنتجات"));
     EXPECT_EQ(child<QPushButton>("Button40")->text(),
-              QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر "));
+              QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر "));
     EXPECT_EQ(child<QLabel>("Label27")->text(),
               QStringLiteral("انت تتسوق من شركة Orvantec للبرمجيات"));
 }
