@@ -108,6 +108,34 @@ inline const QString noLedgerToSend =
     QStringLiteral("there is no gnledger.xml on this device to send; the store's ledger on the "
                    "server is unchanged.");
 
+// Numbers that do not read as numbers, and what the user can do about it.
+inline const QString notANumber = QStringLiteral(
+    "\"%1\" ليس رقما صالحا. اكتب الرقم بالارقام فقط، مثل 12 او 2.5، ثم اعد المحاولة.");
+inline const QString notAWholeNumber =
+    QStringLiteral("\"%1\" ليس عددا صحيحا. اكتب العدد بالارقام فقط، مثل 12، ثم اعد المحاولة.");
+
+// Devices and addresses the desktop cannot serve.
+inline const QString noCamera = QStringLiteral(
+    "لا توجد كاميرا على هذا الجهاز. صل كاميرا بالجهاز ثم اضغط زر التقاط الصورة مرة اخرى.");
+inline const QString photoFailed = QStringLiteral(
+    "تعذر التقاط الصورة. تاكد ان الكاميرا ليست مستخدمة في برنامج اخر ثم اعد المحاولة.");
+inline const QString cannotOpenAddress =
+    QStringLiteral("تعذر فتح العنوان \"%1\": لا يوجد على هذا الجهاز برنامج يفتحه. ثبت متصفحا للويب "
+                   "ثم اعد المحاولة.");
+inline const QString smsUnavailable = QStringLiteral(
+    "الرسائل النصية غير متاحة على هذا الجهاز. استعمل زر الاتصال او واتس آب بدلا منها.");
+inline const QString noPositionYet =
+    QStringLiteral("لا يتوفر الموقع بعد: لم يحدد الجهاز موقعه حتى الان. انتظر قليلا في مكان مكشوف "
+                   "ثم اعد المحاولة.");
+inline const QString noPositionSource =
+    QStringLiteral("لا يتوفر الموقع: لا يوجد على هذا الجهاز مصدر لتحديد الموقع. فعل خدمة الموقع في "
+                   "النظام ثم اعد المحاولة.");
+inline const QString positionRefused =
+    QStringLiteral("لا يتوفر الموقع: لم يسمح النظام للبرنامج بمعرفة الموقع. اسمح له من اعدادات "
+                   "الخصوصية ثم اعد المحاولة.");
+inline const QString positionSourceFailed = QStringLiteral(
+    "لا يتوفر الموقع: توقف مصدر تحديد الموقع عن العمل. اعد تشغيل خدمة الموقع ثم اعد المحاولة.");
+
 // A name from outside that is not one plain file or folder name.
 inline const QString invalidName =
     QStringLiteral("اسم غير صالح لملف او مجلد: \"%1\". لم يتم حفظ او حذف اي شيء.");
@@ -228,8 +256,6 @@ namespace nuvo::texts {
 // Messages and location
 inline const QString sent = QStringLiteral("تم ارسال ");
 inline const QString noMessageWaiting = QStringLiteral("لا توجد رسالة جديدة من المتجر");
-inline const QString connectedTryAgainTypo = QStringLiteral("تم الاتصال اعد النحاولة");
-inline const QString connectedTryAgain = QStringLiteral("تم الاتصال اعد المحاولة");
 inline const QString latitudeLabel = QStringLiteral("Latitude: ");
 inline const QString longitudeLabel = QStringLiteral("Longitude: ");
 

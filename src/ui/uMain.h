@@ -135,6 +135,8 @@ private:
     void showTransfer(bool running, qint64 done, qint64 total);
     void sensorOn();
     bool positionArrived() const;
+    // Why there is no position to send or show, and what to do about it.
+    QString noPositionMessage() const;
     void appendLogEntry(const QStringList& lines);
     QStringList noteLines() const;
     void showFetchedPosition(NoteKind kind);

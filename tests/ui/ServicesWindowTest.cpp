@@ -495,13 +495,19 @@ TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
     window->show();
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
 
-    // Without a camera: a clear message, and the picture stays.
+    // Without a camera, or when the camera fails: an Arabic message, and the picture stays.
     camera.next = QImage();
     dialogs.clear();
     window->btnTakePhotoClick();
     permissions.answer({true, true, true});
-    EXPECT_EQ(dialogs.messages(), QStringList{"no camera"});
+    camera.present = false;
+    window->btnTakePhotoClick();
+    permissions.answer({true, true, true});
+    EXPECT_EQ(dialogs.messages(), QStringList({texts::photoFailed, texts::noCamera}));
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+
+    QTest::mouseClick(window->findChild<QPushButton*>("btnBack"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible()) << "\"رجوع\" closes the window";
 }
 
 } // namespace
