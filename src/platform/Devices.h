@@ -37,6 +37,8 @@ public:
 class SmsSender {
 public:
     virtual ~SmsSender() = default;
+    // Whether text messages can leave this device at all.
+    virtual bool isAvailable() const { return true; }
     virtual void send(const QString& number, const QString& text) = 0;
 };
 

@@ -56,6 +56,7 @@ private:
 // A text-message service that records what it was handed.
 class RecordingSmsSender final : public SmsSender {
 public:
+    bool isAvailable() const override { return true; }
     void send(const QString& number, const QString& text) override { sent.append({number, text}); }
     QList<QStringList> sent;
 };

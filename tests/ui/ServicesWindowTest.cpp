@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "DesktopDevices.h"
+#include "DesktopUrlOpener.h"
 #include "EndrM.h"
 #include "ServerTree.h"
 #include "StoreExchange.h"
@@ -15,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -401,6 +404,78 @@ TEST_F(ServicesWindow, WithoutADialerBothCallPathsSaySo)
     EXPECT_EQ(dialogs.messages(), QStringList({"PhoneDialer service not supported",
                                                "PhoneDialer service not supported"}));
     EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->text(), "0933000000");
+}
+
+// The desktop's XDG folders moved into a temporary folder for one test.
+class TemporaryXdg {
+public:
+    TemporaryXdg()
+    {
+        for (const char* name : kNames) {
+            m_saved.append(qgetenv(name));
+            qputenv(name, (m_root.path() + u'/' + QString::fromLatin1(name)).toUtf8());
+        }
+        QDir().mkpath(m_root.path() + "/XDG_CONFIG_HOME");
+    }
+    ~TemporaryXdg()
+    {
+        for (int i = 0; i < 4; ++i)
+            qputenv(kNames[i], m_saved[i]);
+    }
+    void registerHandler(const QString& schemes)
+    {
+        writeFileAtomic(m_root.path() + "/XDG_CONFIG_HOME/mimeapps.list",
+                        ("[Default Applications]\n" + schemes).toUtf8());
+    }
+
+private:
+    static constexpr const char* kNames[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+                                             "XDG_DATA_DIRS"};
+    QTemporaryDir m_root;
+    QList<QByteArray> m_saved;
+};
+
+TEST_F(ServicesWindow, CallsAndMessagesGoToTheDesktopsPhoneLinkWhereItHasOne)
+{
+    TemporaryXdg xdg;
+    TelLinkDialer phoneLink(urlOpener);
+    SmsLinkSender smsLink(urlOpener);
+    platform.dialer = &phoneLink;
+    platform.sms = &smsLink;
+    startWithStore();
+    auto* message = child<QLineEdit>("TMSFMXEdit2");
+    message->setText("متى تفتحون؟ 50% & اكثر");
+
+    // Without a handler: calls as before, messages say they are not available.
+    clickButton("Button44");
+    clickButton("Button45");
+    EXPECT_EQ(dialogs.messages(), QStringList({texts::dialerNotSupported, texts::smsUnavailable}));
+    EXPECT_TRUE(urlOpener.opened.isEmpty());
+
+    xdg.registerHandler("x-scheme-handler/tel=phonelink.desktop;\n"
+                        "x-scheme-handler/sms=phonelink.desktop;\n");
+    dialogs.clear();
+    clickButton("Button44");
+    permissions.answer({true});
+    clickButton("Button45");
+    ASSERT_EQ(urlOpener.opened.size(), 2);
+    EXPECT_EQ(urlOpener.opened[0], "tel:0933111222");
+    const QUrl handedOver(urlOpener.opened[1], QUrl::StrictMode);
+    ASSERT_TRUE(handedOver.isValid()) << urlOpener.opened[1].toStdString();
+    EXPECT_EQ(handedOver.scheme(), "sms");
+    EXPECT_EQ(handedOver.path(), "0933111222");
+    EXPECT_EQ(QUrlQuery(handedOver).queryItemValue("body", QUrl::FullyDecoded),
+              "متى تفتحون؟ 50% & اكثر");
+    EXPECT_FALSE(dialogs.messages().contains(texts::smsUnavailable));
+}
+
+TEST(DesktopUrlOpener, AnAddressNothingCanOpenIsReportedNotDropped)
+{
+    QStringList failed;
+    DesktopUrlOpener opener([&](const QString& address) { failed << address; });
+    opener.open(QString());
+    opener.open("http://[broken");
+    EXPECT_EQ(failed, QStringList({"", "http://[broken"}));
 }
 
 TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
