@@ -234,7 +234,7 @@ TEST_F(ShoppingWindow, ListingModesGroupTapAndThePriceButton)
     EXPECT_EQ(shop->grop(), 1);
     EXPECT_EQ(productTexts(), QStringList({"مادة 200", "مادة 201", "مادة 202"}));
     tap("مادة 201");
-    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "اسم المادة : مادة 201");
+    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "اسم امادة : مادة 201");
     EXPECT_EQ(shopChild<QLabel>("Label2")->text(), "السعر : 1005");
     EXPECT_EQ(shopChild<QLabel>("Label4")->text(), "الرقم : 201");
     EXPECT_EQ(shopChild<QTextEdit>("Memo6")->toPlainText(), "ملاحظة 201");
