@@ -15,6 +15,7 @@
 #include "QtLocationSensor.h"
 #include "StoreExchange.h"
 #include "StoreServer.h"
+#include "Texts.h"
 #include "nuvoservc.h"
 #include "uCamera.h"
 #include "uMain.h"
@@ -36,13 +37,16 @@ int main(int argc, char* argv[])
     nuvo::CurlFtpClientFactory ftp;
     nuvo::LibZipReader zip;
     nuvo::QtDialogs dialogs;
-    nuvo::AbsentPhoneDialer dialer;
-    nuvo::NoSmsSender sms;
     nuvo::DesktopPermissions permissions;
     nuvo::QtCamera camera;
     // A recorded route replaces the system's position source where one is given (the demo).
     nuvo::QtLocationSensor location(qEnvironmentVariable("NUVOMART_POSITION_REPLAY"));
-    nuvo::DesktopUrlOpener urlOpener;
+    nuvo::DesktopUrlOpener urlOpener([&dialogs](const QString& address) {
+        dialogs.showMessage(nuvo::texts::cannotOpenAddress.arg(address));
+    });
+    // Calls and text messages go to a phone-link program where the desktop has one.
+    nuvo::TelLinkDialer dialer(urlOpener);
+    nuvo::SmsLinkSender sms(urlOpener);
     nuvo::SystemClock clock;
     nuvo::Platform platform;
     platform.account = nuvo::builtInAccount();

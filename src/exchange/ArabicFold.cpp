@@ -36,6 +36,15 @@ void appendFoldedForSearch(QStringView text, QString& out)
         default:
             break;
         }
+        // Arabic-Indic and Persian digits match the digits typed on a Latin keyboard.
+        if (u >= 0x0660 && u <= 0x0669) {
+            out += QChar(u'0' + (u - 0x0660));
+            continue;
+        }
+        if (u >= 0x06F0 && u <= 0x06F9) {
+            out += QChar(u'0' + (u - 0x06F0));
+            continue;
+        }
         // Harakat, shadda, sukun and the superscript alef.
         if ((u >= 0x064B && u <= 0x065F) || u == 0x0670)
             continue;

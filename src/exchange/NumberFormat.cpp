@@ -1,6 +1,7 @@
 #include "NumberFormat.h"
 
 #include "FileError.h"
+#include "Texts.h"
 
 #include <QLocale>
 
@@ -81,7 +82,7 @@ double parseDecimal(const QString& text)
     bool ok = false;
     const double value = QLocale::c().toDouble(latinDigits(text).trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw FileError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw FileError(texts::notANumber.arg(text));
     return value;
 }
 
@@ -90,7 +91,7 @@ long long parseWhole(const QString& text)
     bool ok = false;
     const long long value = latinDigits(text).trimmed().toLongLong(&ok);
     if (!ok)
-        throw FileError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw FileError(texts::notAWholeNumber.arg(text));
     return value;
 }
 

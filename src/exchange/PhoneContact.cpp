@@ -57,9 +57,12 @@ bool PhoneContact::callRequest()
 
 void PhoneContact::SendSMS(const QString& number, const QString& message)
 {
+    if (!m_platform.sms || !m_platform.sms->isAvailable()) {
+        m_platform.dialogs->showMessage(texts::smsUnavailable);
+        return;
+    }
     try {
-        if (m_platform.sms)
-            m_platform.sms->send(number, message);
+        m_platform.sms->send(number, message);
     } catch (...) {
         m_platform.dialogs->showMessage(texts::connectError);
     }

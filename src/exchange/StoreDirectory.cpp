@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "KeyedLine.h"
 #include "SafeName.h"
+#include "Texts.h"
 
 #include <QFileInfo>
 
@@ -79,7 +80,7 @@ int toWholeNumber(const QString& text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || text.endsWith(u' '))
-        throw FileError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw FileError(texts::notAWholeNumber.arg(text));
     return value;
 }
 

@@ -78,7 +78,7 @@ inline const QString video = QStringLiteral("فيديو");
 inline const QString professionalPage = QStringLiteral("الصفحة المهنية");
 inline const QString share = QStringLiteral("مشاركة");
 inline const QString updateProducts = QStringLiteral(" اضغط هنا لتحديث المنتجات");
-inline const QString storeStatus = QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر ");
+inline const QString storeStatus = QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر ");
 
 // Other windows
 inline const QString shoppingCaption = QStringLiteral("Nuvo Mart");
@@ -86,6 +86,7 @@ inline const QString servicesCaption = QStringLiteral("nuvomart");
 inline const QString cameraCaption = QStringLiteral("Access Camera");
 inline const QString accessCamera = QStringLiteral("Access Camera");
 inline const QString takePhoto = QStringLiteral("Take Photo");
+inline const QString takePhotoName = QStringLiteral("التقاط صورة");
 
 } // namespace nuvo::texts
 
@@ -107,6 +108,34 @@ inline const QString noLedgerToSend =
     QStringLiteral("there is no gnledger.xml on this device to send; the store's ledger on the "
                    "server is unchanged.");
 
+// Numbers that do not read as numbers, and what the user can do about it.
+inline const QString notANumber = QStringLiteral(
+    "\"%1\" ليس رقما صالحا. اكتب الرقم بالارقام فقط، مثل 12 او 2.5، ثم اعد المحاولة.");
+inline const QString notAWholeNumber =
+    QStringLiteral("\"%1\" ليس عددا صحيحا. اكتب العدد بالارقام فقط، مثل 12، ثم اعد المحاولة.");
+
+// Devices and addresses the desktop cannot serve.
+inline const QString noCamera = QStringLiteral(
+    "لا توجد كاميرا على هذا الجهاز. صل كاميرا بالجهاز ثم اضغط زر التقاط الصورة مرة اخرى.");
+inline const QString photoFailed = QStringLiteral(
+    "تعذر التقاط الصورة. تاكد ان الكاميرا ليست مستخدمة في برنامج اخر ثم اعد المحاولة.");
+inline const QString cannotOpenAddress =
+    QStringLiteral("تعذر فتح العنوان \"%1\": لا يوجد على هذا الجهاز برنامج يفتحه. ثبت متصفحا للويب "
+                   "ثم اعد المحاولة.");
+inline const QString smsUnavailable = QStringLiteral(
+    "الرسائل النصية غير متاحة على هذا الجهاز. استعمل زر الاتصال او واتس آب بدلا منها.");
+inline const QString noPositionYet =
+    QStringLiteral("لا يتوفر الموقع بعد: لم يحدد الجهاز موقعه حتى الان. انتظر قليلا في مكان مكشوف "
+                   "ثم اعد المحاولة.");
+inline const QString noPositionSource =
+    QStringLiteral("لا يتوفر الموقع: لا يوجد على هذا الجهاز مصدر لتحديد الموقع. فعل خدمة الموقع في "
+                   "النظام ثم اعد المحاولة.");
+inline const QString positionRefused =
+    QStringLiteral("لا يتوفر الموقع: لم يسمح النظام للبرنامج بمعرفة الموقع. اسمح له من اعدادات "
+                   "الخصوصية ثم اعد المحاولة.");
+inline const QString positionSourceFailed = QStringLiteral(
+    "لا يتوفر الموقع: توقف مصدر تحديد الموقع عن العمل. اعد تشغيل خدمة الموقع ثم اعد المحاولة.");
+
 // A name from outside that is not one plain file or folder name.
 inline const QString invalidName =
     QStringLiteral("اسم غير صالح لملف او مجلد: \"%1\". لم يتم حفظ او حذف اي شيء.");
@@ -122,7 +151,7 @@ inline const QString youAreShoppingAt = QStringLiteral("انت تتسوق من "
 inline const QString currentlyAt = QStringLiteral("حاليا موقع:");
 inline const QString writeAMessage = QStringLiteral("اكنب رسالة");
 inline const QString storeStatusReset =
-    QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر");
+    QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر");
 
 // Status check and catalogue update
 inline const QString noUpdate = QStringLiteral("لايوجد اي تحديث عن المعلومات");
@@ -134,6 +163,10 @@ inline const QString linesWord = QStringLiteral("   سطر  ");
 
 namespace nuvo::texts {
 inline const QString search = QStringLiteral("بحث");
+inline const QString okButton = QStringLiteral("موافق");
+inline const QString noResults = QStringLiteral("لا توجد نتائج");
+inline const QString emptyDirectory = QStringLiteral(
+    "لا توجد متاجر بعد. اضغط \"اضغط هنا لتحديث الدليل\" في الاسفل لجلب دليل المتاجر.");
 } // namespace nuvo::texts
 
 namespace nuvo::texts {
@@ -149,8 +182,8 @@ inline const QString kindReceipt = QStringLiteral("قبض");
 inline const QString updateTheProducts = QStringLiteral("الرجاء تحديث المنتجات");
 inline const QString enterMobile = QStringLiteral("يرجى ادخال رقم الموبايل");
 inline const QString orderSent = QStringLiteral("تم ارسال الطلب");
-inline const QString orderExists = QStringLiteral("الطلب موجود من فيل ");
-inline const QString askDelete = QStringLiteral("هل تريد جذف:");
+inline const QString orderExists = QStringLiteral("الطلب موجود من قبل ");
+inline const QString askDelete = QStringLiteral("هل تريد حذف:");
 inline const QString orderOfMister = QStringLiteral("طلبية السيد:");
 inline const QString connectError = QStringLiteral("connect error.");
 inline const QString productName = QStringLiteral("اسم امادة");
@@ -208,7 +241,7 @@ inline const QString quantity = QStringLiteral("الكمية");
 inline const QString productPicture = QStringLiteral("صورة المادة");
 inline const QString productNote = QStringLiteral("ملاحظة المادة");
 inline const QString branches = QStringLiteral("الفروع");
-inline const QString watchVideo = QStringLiteral("اضعط هنا لمشاهدة الفيديو");
+inline const QString watchVideo = QStringLiteral("اضغط هنا لمشاهدة الفيديو");
 inline const QString branchesButton = QStringLiteral("الفروع");
 inline const QString pictureButton = QStringLiteral("الصورة");
 inline const QString add = QStringLiteral("اضف");
@@ -223,8 +256,6 @@ namespace nuvo::texts {
 // Messages and location
 inline const QString sent = QStringLiteral("تم ارسال ");
 inline const QString noMessageWaiting = QStringLiteral("لا توجد رسالة جديدة من المتجر");
-inline const QString connectedTryAgainTypo = QStringLiteral("تم الاتصال اعد النحاولة");
-inline const QString connectedTryAgain = QStringLiteral("تم الاتصال اعد المحاولة");
 inline const QString latitudeLabel = QStringLiteral("Latitude: ");
 inline const QString longitudeLabel = QStringLiteral("Longitude: ");
 
@@ -264,6 +295,7 @@ inline const QString tabReports = QStringLiteral("Reports");
 inline const QString tabNuvo = QStringLiteral("Nuvo");
 inline const QString tabLogFile = QStringLiteral("Log File");
 inline const QString makerSite = QStringLiteral("nuvomart");
+inline const QString makerSiteLink = QStringLiteral("موقع nuvomart على الويب");
 inline const QString code = QStringLiteral("الرمز");
 inline const QString telephoneNumber = QStringLiteral("رقم الهاتف");
 inline const QString webTools = QStringLiteral("ادوات الويب");

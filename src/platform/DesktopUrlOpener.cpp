@@ -7,7 +7,8 @@ namespace nuvo {
 
 void DesktopUrlOpener::open(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    if (!QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)) && m_failed)
+        m_failed(address);
 }
 
 } // namespace nuvo

@@ -12,10 +12,15 @@ struct Position {
     double longitude = 0;
 };
 
+// Why a position source gives no position.
+enum class PositionProblem { None, NoSource, AccessDenied, SourceFailed };
+
 // A position source; positions arrive on the user-interface thread.
 class LocationSensor {
 public:
     virtual ~LocationSensor() = default;
+    // What keeps positions from coming; None while the source works (a fix may be pending).
+    virtual PositionProblem problem() const = 0;
     virtual void setActive(bool active) = 0;
     virtual bool isActive() const = 0;
     virtual void onPositionChanged(std::function<void(const Position&)> handler) = 0;
@@ -32,6 +37,8 @@ public:
 class SmsSender {
 public:
     virtual ~SmsSender() = default;
+    // Whether text messages can leave this device at all.
+    virtual bool isAvailable() const { return true; }
     virtual void send(const QString& number, const QString& text) = 0;
 };
 

@@ -9,6 +9,11 @@
 
 namespace nuvo {
 
+bool QtCamera::isPresent() const
+{
+    return !QMediaDevices::videoInputs().isEmpty();
+}
+
 void QtCamera::takePhoto(std::function<void(const QImage& photo, const QString& error)> done)
 {
     if (QMediaDevices::videoInputs().isEmpty()) {

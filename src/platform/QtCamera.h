@@ -12,6 +12,7 @@ class QtCamera final : public QObject, public Camera {
     Q_OBJECT
 public:
     using QObject::QObject;
+    bool isPresent() const override;
     void takePhoto(std::function<void(const QImage& photo, const QString& error)> done) override;
 };
 

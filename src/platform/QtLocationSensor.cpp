@@ -25,7 +25,26 @@ QtLocationSensor::QtLocationSensor(const QString& nmeaReplay, QObject* parent)
                     if (m_handler && info.coordinate().isValid())
                         m_handler({info.coordinate().latitude(), info.coordinate().longitude()});
                 });
+        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
+                [this](QGeoPositionInfoSource::Error error) {
+                    switch (error) {
+                    case QGeoPositionInfoSource::AccessError:
+                        m_problem = PositionProblem::AccessDenied;
+                        break;
+                    case QGeoPositionInfoSource::ClosedError:
+                    case QGeoPositionInfoSource::UnknownSourceError:
+                        m_problem = PositionProblem::SourceFailed;
+                        break;
+                    default:
+                        break;
+                    }
+                });
     }
+}
+
+PositionProblem QtLocationSensor::problem() const
+{
+    return m_source ? m_problem : PositionProblem::NoSource;
 }
 
 void QtLocationSensor::setActive(bool active)
@@ -33,9 +52,10 @@ void QtLocationSensor::setActive(bool active)
     m_active = active;
     if (!m_source)
         return;
-    if (active)
+    if (active) {
+        m_problem = PositionProblem::None;
         m_source->startUpdates();
-    else
+    } else
         m_source->stopUpdates();
 }
 

@@ -20,11 +20,13 @@ public:
     bool isActive() const override { return m_active; }
     void onPositionChanged(std::function<void(const Position&)> handler) override;
     bool hasSource() const { return m_source != nullptr; }
+    PositionProblem problem() const override;
 
 private:
     QGeoPositionInfoSource* m_source = nullptr;
     std::function<void(const Position&)> m_handler;
     bool m_active = false;
+    PositionProblem m_problem = PositionProblem::None;
 };
 
 } // namespace nuvo

@@ -1,15 +1,56 @@
 #include "Appearance.h"
 
+#include "Texts.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace nuvo {
 
+namespace {
+
+// Qt's Arabic catalogue calls the OK button "حسنًا"; the program's boxes say "موافق".
+class ButtonWording final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
+            return texts::okButton;
+        return QString();
+    }
+};
+
+} // namespace
+
+bool installArabicTranslation(QApplication& app)
+{
+    // Qt's own texts (standard buttons, dialogs, edit menus) in Arabic, whatever the
+    // machine's language.
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    // Translators installed later are asked first.
+    return QApplication::installTranslator(translator) &&
+           QApplication::installTranslator(new ButtonWording(&app));
+}
+
 void applyAppearance(QApplication& app)
 {
+    installArabicTranslation(app);
     QApplication::setApplicationName(QStringLiteral("nuvomart"));
     QApplication::setApplicationDisplayName(QStringLiteral("nuvomart"));
     QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -107,7 +107,7 @@ QPushButton* makeButton(const QString& objectName, const QString& caption, QWidg
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
-    button->setAccessibleName(caption.trimmed());
+    // A screen reader reads the caption itself, also after it changes.
     if (!iconName.isEmpty()) {
         button->setIcon(picture(iconName));
         button->setIconSize(QSize(24, 24));
@@ -127,7 +127,6 @@ QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* paren
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
-    label->setAccessibleName(text.trimmed());
     if (pointSize > 0) {
         QFont f = label->font();
         f.setPointSize(pointSize);

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListSearch.h"
 #include "Platform.h"
 #include "StoreExchange.h"
 #include "Texts.h"
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QUrl>
@@ -31,28 +33,49 @@ namespace {
 // Columns 5 and 6 stay empty; they take no room.
 const int kStatementWidths[] = {5, 60, 60, 140, 80, 2, 2};
 
-QListView* makeMenuList(const QString& name, const QString& caption, QStandardItemModel* model,
-                        QWidget* parent)
+constexpr QSize kEntryPicture(80, 70);
+constexpr int kEntryHeight = 75;
+
+// Every menu entry is the same height, whatever its caption.
+class MenuEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kEntryHeight);
+    }
+};
+
+QListView* makeMenuList(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* list = new QListView(parent);
     list->setObjectName(name);
     list->setAccessibleName(caption);
-    list->setModel(model);
-    list->setIconSize(QSize(80, 70));
+    list->setIconSize(kEntryPicture);
+    list->setItemDelegate(new MenuEntryDelegate(list));
     list->setWordWrap(true);
     list->setUniformItemSizes(true);
-    list->setSpacing(2);
     QFont f = list->font();
-    f.setPointSize(14);
+    f.setPointSize(20);
     list->setFont(f);
     return list;
+}
+
+// The placeholder drawn to fill the entry's picture box, stretched as a photo would be.
+QIcon entryPicture()
+{
+    static const QIcon icon = [] {
+        const QPixmap drawn = EntryListModel::placeholderIcon().pixmap(kEntryPicture);
+        return QIcon(drawn.scaled(kEntryPicture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }();
+    return icon;
 }
 
 void fillMenu(QStandardItemModel* model, const QList<MenuEntry>& entries)
 {
     model->clear();
     for (const MenuEntry& e : entries) {
-        auto* item = new QStandardItem(EntryListModel::placeholderIcon(), e.text);
+        auto* item = new QStandardItem(entryPicture(), e.text);
         item->setData(e.detail, Qt::UserRole);
         item->setData(e.index, Qt::UserRole + 1);
         item->setTextAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
@@ -83,9 +106,13 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
     TabItem3 = new QWidget;
     TabItem3->setObjectName(QStringLiteral("TabItem3"));
     TabControl1->addTab(TabItem3, picture(QStringLiteral("back")), texts::tabBack);
-    connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+    // "رجوع" closes the window and hands the tab bar back to the tab shown before it,
+    // so the next showing opens on a page rather than on the empty back tab.
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == TabControl1->indexOf(TabItem3))
             TabItem3Click();
+        else
+            m_lastPage = index;
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -101,7 +128,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     tab->setObjectName(QStringLiteral("TabItem1"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSite,
+    auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), QSize(360, 60), tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
@@ -120,9 +147,12 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     codeRow->addWidget(button20);
     column->addLayout(codeRow);
     connect(button6, &QPushButton::clicked, this, &TPhoneDialerForm::Button6Click);
+    connect(TMSFMXEdit3, &QLineEdit::returnPressed, button6, &QPushButton::click);
     connect(button20, &QPushButton::clicked, this, &TPhoneDialerForm::Button20Click);
 
-    ListView1 = makeMenuList(QStringLiteral("ListView1"), texts::reports, m_reports, tab);
+    ListView1 = makeMenuList(QStringLiteral("ListView1"), texts::reports, tab);
+    m_reportsSearch = makeListSearch(QStringLiteral("ListView1Search"), ListView1, m_reports);
+    column->addWidget(m_reportsSearch);
     connect(ListView1, &QListView::clicked, this, &TPhoneDialerForm::ListView1ItemClick);
     column->addWidget(ListView1, 1);
     TMSFMXGrid1 = new QTableWidget(tab);
@@ -143,7 +173,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     tab->setObjectName(QStringLiteral("TabItem2"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSite,
+    auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), QSize(360, 60), tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
@@ -157,7 +187,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     edtTelephoneNumber->setAccessibleName(texts::telephoneNumber);
     edtTelephoneNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     QFont big = edtTelephoneNumber->font();
-    big.setPointSize(18);
+    big.setPointSize(22);
     edtTelephoneNumber->setFont(big);
     callRow->addWidget(image6);
     callRow->addWidget(edtTelephoneNumber, 1);
@@ -175,7 +205,8 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     column->addWidget(button33);
     column->addWidget(button35);
 
-    ListView2 = makeMenuList(QStringLiteral("ListView2"), texts::webTools, m_tools, tab);
+    ListView2 = makeMenuList(QStringLiteral("ListView2"), texts::webTools, tab);
+    column->addWidget(makeListSearch(QStringLiteral("ListView2Search"), ListView2, m_tools));
     connect(ListView2, &QListView::clicked, this, &TPhoneDialerForm::ListView1ItemClick);
     column->addWidget(ListView2, 1);
     return tab;
@@ -187,7 +218,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     tab->setObjectName(QStringLiteral("TabItem4"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
-    auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSite,
+    auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), QSize(360, 60), tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
@@ -205,7 +236,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(texts::localLog);
     Memo1->setReadOnly(true);
-    Memo1->setFont(QFont(QStringLiteral("Arial"), 14));
+    Memo1->setFont(QFont(QStringLiteral("Arial"), 18));
     QTextOption centred = Memo1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     Memo1->document()->setDefaultTextOption(centred);
@@ -225,8 +256,14 @@ void TPhoneDialerForm::FormCreate()
     m_state.setTelephoneNumber(supportNumber());
     edtTelephoneNumber->setText(m_state.telephoneNumber());
     run([this] { m_state.loadLog(); });
-    ListView1->hide();
+    showReports(false);
     TMSFMXGrid1->hide();
+}
+
+void TPhoneDialerForm::showReports(bool shown)
+{
+    ListView1->setVisible(shown);
+    m_reportsSearch->setVisible(shown);
 }
 
 void TPhoneDialerForm::showEvent(QShowEvent* event)
@@ -277,7 +314,7 @@ void TPhoneDialerForm::Button6Click()
     if (!ownerSignIn(TMSFMXEdit3->text(), m_state.store.lusrnm))
         return;
     TMSFMXGrid1->hide();
-    ListView1->show();
+    showReports(true);
     m_state.setOwnerMode();
 }
 
@@ -301,7 +338,7 @@ void TPhoneDialerForm::showStatementGrid(const StatementGrid& grid)
 
 void TPhoneDialerForm::Button20Click()
 {
-    ListView1->hide();
+    showReports(false);
     TMSFMXGrid1->show();
     StatementGrid grid = statementHeadings();
     run([&] {
@@ -350,6 +387,7 @@ void TPhoneDialerForm::Button50Click()
 
 void TPhoneDialerForm::TabItem3Click()
 {
+    TabControl1->setCurrentIndex(m_lastPage);
     hide();
 }
 

@@ -46,6 +46,7 @@ private:
     void domatjar();
     void domatjar1();
     void openurl1(const QString& address);
+    void showReports(bool shown);
     void showStatementGrid(const StatementGrid& grid);
     void run(const std::function<void()>& body);
 
@@ -59,9 +60,11 @@ private:
     PhoneContact m_phone;
 
     QTabWidget* TabControl1 = nullptr;
+    int m_lastPage = 0;
     QWidget* TabItem3 = nullptr;
     QLineEdit* TMSFMXEdit3 = nullptr;
     QListView* ListView1 = nullptr;
+    QLineEdit* m_reportsSearch = nullptr;
     QListView* ListView2 = nullptr;
     QStandardItemModel* m_reports = nullptr;
     QStandardItemModel* m_tools = nullptr;

@@ -31,16 +31,22 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidge
     label1->setAlignment(Qt::AlignCenter);
     auto* btnTakePhoto =
         makeButton(QStringLiteral("btnTakePhoto"), QString(), toolBar1, QStringLiteral("camera"));
-    btnTakePhoto->setAccessibleName(texts::takePhoto);
-    btnTakePhoto->setToolTip(texts::takePhoto);
+    btnTakePhoto->setAccessibleName(texts::takePhotoName);
+    btnTakePhoto->setToolTip(texts::takePhotoName);
     btnTakePhoto->setFixedSize(48, 48);
     btnTakePhoto->setFlat(true);
     connect(btnTakePhoto, &QPushButton::clicked, this, &TAccessCameraAppForm::btnTakePhotoClick);
-    // The button sits at the right end of the bar whatever the layout direction.
+    // "رجوع" closes the window, as the other windows' back tabs do.
+    auto* back =
+        makeFlatButton(QStringLiteral("btnBack"), texts::tabBack, toolBar1, QStringLiteral("back"));
+    connect(back, &QPushButton::clicked, this, &QWidget::hide);
+    // The photo button sits at the right end of the bar whatever the layout direction.
     if (QApplication::layoutDirection() == Qt::RightToLeft) {
         bar->addWidget(btnTakePhoto);
         bar->addWidget(label1, 1);
+        bar->addWidget(back);
     } else {
+        bar->addWidget(back);
         bar->addWidget(label1, 1);
         bar->addWidget(btnTakePhoto);
     }
@@ -104,11 +110,14 @@ void TAccessCameraAppForm::TakePicturePermissionRequestResult(const QStringList&
         m_platform.dialogs->showMessage(texts::photoRefused);
         return;
     }
-    m_platform.camera->takePhoto([this](const QImage& photo, const QString& error) {
+    if (!m_platform.camera->isPresent()) {
+        m_platform.dialogs->showMessage(texts::noCamera);
+        return;
+    }
+    m_platform.camera->takePhoto([this](const QImage& photo, const QString&) {
         if (photo.isNull()) {
-            // No photo (no camera, or it failed): say why; the picture stays.
-            if (!error.isEmpty())
-                m_platform.dialogs->showMessage(error);
+            // The picture stays; the device's own wording of the fault means nothing to the user.
+            m_platform.dialogs->showMessage(texts::photoFailed);
             return;
         }
         TakePhotoFromCameraAction1DidFinishTaking(photo);

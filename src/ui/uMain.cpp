@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListSearch.h"
 #include "Platform.h"
 #include "StoreCard.h"
 #include "StoreServer.h"
@@ -24,7 +25,6 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -125,6 +125,8 @@ QWidget* TLocationForm::buildCompaniesTab()
         auto* rowPictureButton =
             new PictureButton(imageName, caption, picture(iconName), rowPicture, Panel11);
         connect(rowPictureButton, &QToolButton::clicked, this, &TLocationForm::Button29Click);
+        // The picture repeats its row's label: a mouse may press it, the Tab key passes it.
+        rowPictureButton->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(rowPictureButton, r, 0);
         grid->addWidget(makeLabel(labelName, caption, Panel11), r, 1);
     };
@@ -156,12 +158,6 @@ QWidget* TLocationForm::buildCompaniesTab()
     connect(speedButton1, &QPushButton::released, this, &TLocationForm::SpeedButton1MouseUp);
     column->addWidget(speedButton1);
 
-    m_listSearch = new QLineEdit(tab);
-    m_listSearch->setObjectName(QStringLiteral("ListView1Search"));
-    m_listSearch->setAccessibleName(texts::search);
-    m_listSearch->setPlaceholderText(texts::search);
-    m_listSearch->setClearButtonEnabled(true);
-    column->addWidget(m_listSearch);
     ListView1 = new QListView(tab);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setAccessibleName(texts::companies);
@@ -173,12 +169,10 @@ QWidget* TLocationForm::buildCompaniesTab()
     listFont.setPointSize(12);
     ListView1->setFont(listFont);
     m_listModel = new EntryListModel(this);
-    m_listFilter = new QSortFilterProxyModel(this);
-    m_listFilter->setSourceModel(m_listModel);
-    m_listFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    ListView1->setModel(m_listFilter);
-    connect(m_listSearch, &QLineEdit::textChanged, m_listFilter,
-            &QSortFilterProxyModel::setFilterFixedString);
+    m_listSearch = makeListSearch(QStringLiteral("ListView1Search"), ListView1, m_listModel,
+                                  texts::emptyDirectory);
+    m_listFilter = ListView1->model();
+    column->addWidget(m_listSearch);
     connect(ListView1, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (!std::exchange(m_secondClick, false))
             ListView1ItemClick(index);
@@ -249,9 +243,9 @@ QWidget* TLocationForm::buildAboutTab()
     connect(Image2, &QToolButton::clicked, this, &TLocationForm::Image2Click);
 
     auto* messages = row(column);
+    auto* speedButton3 = makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab);
     auto* speedButton4 = makeFlatButton(QStringLiteral("SpeedButton4"), texts::send, tab);
     auto* speedButton5 = makeFlatButton(QStringLiteral("SpeedButton5"), texts::receive, tab);
-    auto* speedButton3 = makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab);
     auto* speedButton6 = makeFlatButton(QStringLiteral("SpeedButton6"), texts::whatsApp, tab);
     messages->addWidget(speedButton3);
     messages->addWidget(speedButton4);
@@ -265,13 +259,13 @@ QWidget* TLocationForm::buildAboutTab()
     auto* tools = row(column);
     auto* button50 = makeButton(QStringLiteral("Button50"), texts::clear, tab);
     auto* button9 = makeButton(QStringLiteral("Button9"), texts::logs, tab);
+    auto* button16 = makeButton(QStringLiteral("Button16"), texts::open, tab);
     auto* button51 = makeButton(QStringLiteral("Button51"), texts::google, tab);
     connect(button50, &QPushButton::clicked, this, &TLocationForm::Button50Click);
     connect(button9, &QPushButton::clicked, this, &TLocationForm::Button9Click);
     connect(button51, &QPushButton::clicked, this, &TLocationForm::Button51Click);
     tools->addWidget(button50);
     tools->addWidget(button9);
-    auto* button16 = makeButton(QStringLiteral("Button16"), texts::open, tab);
     connect(button16, &QPushButton::clicked, this, &TLocationForm::opngogl);
     tools->addWidget(button16);
     tools->addWidget(button51);
@@ -299,7 +293,6 @@ QWidget* TLocationForm::buildAboutTab()
     auto* periodic = row(column);
     CheckBox1 = new QCheckBox(texts::enableSending, tab);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setAccessibleName(texts::enableSending);
     connect(CheckBox1, &QCheckBox::clicked, this, &TLocationForm::CheckBox1Click);
     periodic->addWidget(CheckBox1);
     Label10 = makeLabel(QStringLiteral("Label10"), texts::dash, tab);
@@ -448,6 +441,7 @@ QWidget* TLocationForm::buildShoppingTab()
     TMSFMXEdit2->setObjectName(QStringLiteral("TMSFMXEdit2"));
     TMSFMXEdit2->setAccessibleName(texts::messageToStore);
     column->addWidget(TMSFMXEdit2);
+    connect(TMSFMXEdit2, &QLineEdit::returnPressed, this, &TLocationForm::Button45Click);
 
     auto* contact = row(column);
     const struct {
@@ -578,11 +572,14 @@ void TLocationForm::TMSFMXEdit16Enter()
 void TLocationForm::setUpDayBar(const QDateTime& day)
 {
     m_ddate = day;
-    const QString text = dayText(m_ddate, QLocale());
+    const QString text = dayText(m_ddate);
     Label8->setText(text);
-    Label8->setAccessibleName(text);
     Memo1->clear();
     CurrentDir1 = CurrentDir + text;
+    // Notes saved before the day names were Arabic carry the machine's day name.
+    const QString machineNamed = CurrentDir + dayText(m_ddate, QLocale::system());
+    if (!QFileInfo::exists(CurrentDir1) && QFileInfo::exists(machineNamed))
+        CurrentDir1 = machineNamed;
     if (QFileInfo::exists(CurrentDir1)) {
         const DecodedText decoded = decodeText(readFileBytes(CurrentDir1));
         Memo1->setPlainText(joinLines(splitLines(decoded.text)));

@@ -17,7 +17,7 @@ class QLabel;
 class QListView;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
+class QAbstractItemModel;
 class QLineEdit;
 class QTabWidget;
 class QTimer;
@@ -138,6 +138,8 @@ private:
     void showTransfer(bool running, qint64 done, qint64 total);
     void sensorOn();
     bool positionArrived() const;
+    // Why there is no position to send or show, and what to do about it.
+    QString noPositionMessage() const;
     void appendLogEntry(const QStringList& lines);
     QStringList noteLines() const;
     void showFetchedPosition(NoteKind kind);
@@ -191,7 +193,7 @@ private:
     // The directory as last read, and the encoding it was read in.
     DirectoryIndex m_directory;
     TextEncoding m_directoryEncoding = TextEncoding::Utf8;
-    QSortFilterProxyModel* m_listFilter = nullptr;
+    QAbstractItemModel* m_listFilter = nullptr;
     QPushButton* Button29 = nullptr;
 
     QPushButton* Label8 = nullptr;

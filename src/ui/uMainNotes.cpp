@@ -91,6 +91,21 @@ bool TLocationForm::positionArrived() const
     return !Label1->text().startsWith(u'L');
 }
 
+QString TLocationForm::noPositionMessage() const
+{
+    switch (m_platform.location ? m_platform.location->problem() : PositionProblem::NoSource) {
+    case PositionProblem::NoSource:
+        return texts::noPositionSource;
+    case PositionProblem::AccessDenied:
+        return texts::positionRefused;
+    case PositionProblem::SourceFailed:
+        return texts::positionSourceFailed;
+    case PositionProblem::None:
+        break;
+    }
+    return texts::noPositionYet;
+}
+
 void TLocationForm::LocationSensor1LocationChanged(double latitude, double longitude)
 {
     const QString lat = positionText(latitude);
@@ -117,7 +132,7 @@ void TLocationForm::Button18Click()
     if (!m_state.ownerMode())
         return;
     if (!positionArrived()) {
-        m_platform.dialogs->showMessage(texts::connectedTryAgainTypo);
+        m_platform.dialogs->showMessage(noPositionMessage());
         return;
     }
     run([this] { sendPosition(NoteKind::ProfilePosition, TMSFMXEdit13->text()); });
@@ -128,7 +143,7 @@ void TLocationForm::Button20Click()
     Image2->hide();
     sensorOn();
     if (!positionArrived()) {
-        m_platform.dialogs->showMessage(texts::connectedTryAgain);
+        m_platform.dialogs->showMessage(noPositionMessage());
         return;
     }
     run([this] { sendPosition(NoteKind::StorePosition, m_state.store.mobno); });
@@ -188,7 +203,7 @@ void TLocationForm::showFetchedPosition(NoteKind kind)
         const QStringList lines = m_notes.fetchedNote();
         Memo1->setPlainText(lines.join(u'\n'));
         if (!positionArrived()) {
-            m_platform.dialogs->showMessage(texts::connectedTryAgainTypo);
+            m_platform.dialogs->showMessage(noPositionMessage());
             return;
         }
         if (lines.isEmpty())
@@ -211,7 +226,7 @@ void TLocationForm::Button51Click()
     Image2->hide();
     sensorOn();
     if (!positionArrived()) {
-        m_platform.dialogs->showMessage(texts::connectedTryAgain);
+        m_platform.dialogs->showMessage(noPositionMessage());
         return;
     }
     run([this] {

@@ -34,6 +34,8 @@ public:
 // on the user-interface thread, as a real sensor delivers them.
 class FakeLocationSensor final : public LocationSensor {
 public:
+    PositionProblem problem() const override { return trouble; }
+    PositionProblem trouble = PositionProblem::None;
     void setActive(bool active) override { m_active = active; }
     bool isActive() const override { return m_active; }
     void onPositionChanged(std::function<void(const Position&)> handler) override
@@ -49,6 +51,14 @@ public:
 private:
     bool m_active = false;
     std::function<void(const Position&)> m_handler;
+};
+
+// A text-message service that records what it was handed.
+class RecordingSmsSender final : public SmsSender {
+public:
+    bool isAvailable() const override { return true; }
+    void send(const QString& number, const QString& text) override { sent.append({number, text}); }
+    QList<QStringList> sent;
 };
 
 // A dialer that records the numbers called.
@@ -92,11 +102,13 @@ private:
 // A camera that hands over a picture drawn by the test.
 class PictureCamera final : public Camera {
 public:
+    bool isPresent() const override { return present; }
     void takePhoto(std::function<void(const QImage&, const QString&)> done) override
     {
         done(next, next.isNull() ? QStringLiteral("no camera") : QString());
     }
     QImage next;
+    bool present = true;
 };
 
 } // namespace nuvo::test

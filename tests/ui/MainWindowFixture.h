@@ -13,6 +13,9 @@
 #include "uMain.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +80,54 @@ protected:
         auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Types text key by key, as a keyboard with any layout would (QTest's own typing knows
+    // only Latin letters).
+    static void typeText(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
+    // What a screen reader announces as the control's name.
+    static QString spokenName(QWidget* widget)
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    // The controls of one page in the order the Tab key visits them.
+    static QList<QWidget*> tabStops(QWidget* page)
+    {
+        QList<QWidget*> stops;
+        QWidget* w = page->window();
+        do {
+            w = w->nextInFocusChain();
+            if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                stops << w;
+        } while (w != page->window());
+        return stops;
+    }
+    // Right to left, then top to bottom, as an Arabic page is read: names of the stops that
+    // come before a control standing above them or, on the same line, to their right.
+    static QStringList outOfReadingOrder(const QList<QWidget*>& stops)
+    {
+        QStringList out;
+        for (int i = 1; i < stops.size(); ++i) {
+            const QRect a(stops[i - 1]->mapTo(stops[i - 1]->window(), QPoint()),
+                          stops[i - 1]->size());
+            const QRect b(stops[i]->mapTo(stops[i]->window(), QPoint()), stops[i]->size());
+            const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+            if (sameLine ? b.center().x() > a.center().x() : b.top() < a.top())
+                out << stops[i - 1]->objectName() + u'>' + stops[i]->objectName();
+        }
+        return out;
     }
 
     template <typename T> T* child(const char* name) const

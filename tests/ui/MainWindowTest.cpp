@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -49,13 +51,13 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
     EXPECT_EQ(captions, QStringList({texts::tabCompanies, texts::tabAbout, texts::tabGoogle,
                                      texts::tabShopping}));
 
-    EXPECT_EQ(child<QPushButton>("Label8")->text(), dayText(clock.now(), QLocale()));
+    EXPECT_EQ(child<QPushButton>("Label8")->text(), dayText(clock.now()));
     EXPECT_TRUE(child<QTextEdit>("Memo1")->toPlainText().isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "start-up writes nothing";
 }
 
-TEST_F(StartUp, EveryControlHasItsNameAndAnAccessibleName)
+TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
 {
     TLocationForm& mainForm = start();
     const char* names[] = {"SpeedButton2", "Panel11",
@@ -93,13 +95,21 @@ TEST_F(StartUp, EveryControlHasItsNameAndAnAccessibleName)
         QWidget* w = mainForm.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         if (QString::fromLatin1(name) != u"Panel11" && QString::fromLatin1(name) != u"ListBox1") {
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
+            EXPECT_FALSE(spokenName(w).trimmed().isEmpty()) << name;
+        }
+        // Icon-only controls carry an Arabic name and tooltip; the others are read by their text.
+        if (auto* icon = qobject_cast<QToolButton*>(w)) {
+            EXPECT_TRUE(icon->accessibleName().contains(QRegularExpression("\\p{Arabic}"))) << name;
+            EXPECT_EQ(icon->toolTip(), icon->accessibleName()) << name;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                   button && !button->text().isEmpty()) {
+            EXPECT_TRUE(button->accessibleName().isEmpty()) << name << " reads its caption";
         }
     }
     EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::updateDirectory);
     EXPECT_EQ(child<QPushButton>("Button12")->text(), QStringLiteral(" اضغط هنا لتحديث المنتجات"));
     EXPECT_EQ(child<QPushButton>("Button40")->text(),
-              QStringLiteral("اضعط هنا لمعرفة اخر التحديثات وحالة المتجر "));
+              QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر "));
     EXPECT_EQ(child<QLabel>("Label27")->text(),
               QStringLiteral("انت تتسوق من شركة Orvantec للبرمجيات"));
 }
@@ -132,9 +142,55 @@ TEST_F(StartUp, CompanyLoginRecordIsLoadedWhenPresent)
 
 TEST_F(StartUp, TodaysNotesAreLoaded)
 {
-    writeFile(dayText(clock.now(), QLocale()), "first\r\nsecond");
+    writeFile(dayText(clock.now()), "first\r\nsecond");
     start();
     EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "first\nsecond");
+}
+
+TEST_F(StartUp, QtsOwnButtonsAndDialogsReadInArabic)
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
+    const auto caption = [&](QMessageBox::StandardButton b) {
+        return box.button(b)->text().remove(u'&');
+    };
+    EXPECT_EQ(caption(QMessageBox::Ok), "موافق");
+    EXPECT_EQ(caption(QMessageBox::Yes), "نعم");
+    EXPECT_EQ(caption(QMessageBox::No), "لا");
+}
+
+TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVisible)
+{
+    clock.set(QDateTime(QDate(2026, 1, 7), QTime(9, 0)));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English));
+    start();
+    QLocale::setDefault(before);
+    EXPECT_EQ(child<QPushButton>("Label8")->text(), "الأربعاء 2026 01 07");
+
+    // A day file named while the day name followed the machine's language is still shown.
+    const QString machineNamed = dayText(clock.now(), QLocale::system());
+    ASSERT_NE(machineNamed, dayText(clock.now()));
+    writeFile(machineNamed, "older notes");
+    start();
+    EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "older notes");
+    QTest::mouseClick(child<QPushButton>("Label8"), Qt::LeftButton);
+    EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))), "older notes");
+}
+
+TEST_F(StartUp, TabVisitsEachPageInReadingOrder)
+{
+    start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* tabs = child<QTabWidget>("TabControl1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        const QList<QWidget*> stops = tabStops(tabs->currentWidget());
+        EXPECT_EQ(outOfReadingOrder(stops), QStringList()) << tabs->tabText(i).toStdString();
+        for (const char* decorative : {"Image1", "Image12", "Image23"})
+            EXPECT_FALSE(stops.contains(child<QWidget>(decorative))) << decorative;
+    }
 }
 
 using ProfileEdits = MainWindowFixture;
@@ -203,11 +259,11 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         clock.set(QDateTime(QDate(year, 3, 1), QTime(23, 15)));
         start();
         const QDate expected(year, 2, lastDay);
-        writeFile(dayText(expected.startOfDay(), QLocale()), "notes of february");
+        writeFile(dayText(expected.startOfDay()), "notes of february");
         QTest::mouseClick(child<QToolButton>("CornerButton5"), Qt::LeftButton);
         EXPECT_EQ(form->ddate(), QDateTime(expected, QTime(23, 15)));
         EXPECT_EQ(child<QPushButton>("Label8")->text(),
-                  QLocale().dayName(expected.dayOfWeek()) + u' ' +
+                  QLocale(QLocale::Arabic).dayName(expected.dayOfWeek()) + u' ' +
                       expected.toString(QStringLiteral("yyyy MM dd")));
         EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "notes of february");
         EXPECT_TRUE(child<QToolButton>("Image2")->isHidden());
@@ -221,7 +277,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
 TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea)
 {
     start();
-    const QString file = filePath(dayText(clock.now(), QLocale()));
+    const QString file = filePath(dayText(clock.now()));
     auto* memo = child<QTextEdit>("Memo1");
     auto* dayButton = child<QPushButton>("Label8");
 
@@ -238,13 +294,13 @@ TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea)
 TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded)
 {
     // The stores' machines write the Arabic code page; a day file from one stays in it.
-    writeFile(dayText(clock.now(), QLocale()), QByteArray("\xD3\xE1\xC7\xE3"));
+    writeFile(dayText(clock.now()), QByteArray("\xD3\xE1\xC7\xE3"));
     start();
     auto* memo = child<QTextEdit>("Memo1");
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("سلام"));
     memo->setPlainText(QStringLiteral("سلام\nسلام"));
     QTest::mouseClick(child<QPushButton>("Label8"), Qt::LeftButton);
-    EXPECT_EQ(readFileBytes(filePath(dayText(clock.now(), QLocale()))),
+    EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))),
               QByteArray("\xD3\xE1\xC7\xE3\r\n\xD3\xE1\xC7\xE3"));
 }
 
@@ -274,7 +330,7 @@ protected:
 TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
 {
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
-    const QString notesFile = dayText(clock.now(), QLocale());
+    const QString notesFile = dayText(clock.now());
     writeFile(notesFile, "yesterday's text");
     start();
     makeUnwritable();

@@ -198,8 +198,21 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     EXPECT_TRUE(sensor.isActive());
     clickButton("Button20");
     clickButton("Button51");
-    EXPECT_EQ(dialogs.messages(),
-              QStringList({"تم الاتصال اعد المحاولة", "تم الاتصال اعد المحاولة"}));
+    EXPECT_EQ(dialogs.messages(), QStringList({texts::noPositionYet, texts::noPositionYet}));
+
+    // A source that cannot give a position says why.
+    const std::pair<PositionProblem, QString> problems[] = {
+        {PositionProblem::NoSource, texts::noPositionSource},
+        {PositionProblem::AccessDenied, texts::positionRefused},
+        {PositionProblem::SourceFailed, texts::positionSourceFailed},
+    };
+    for (const auto& [problem, message] : problems) {
+        sensor.trouble = problem;
+        dialogs.clear();
+        clickButton("Button20");
+        EXPECT_EQ(dialogs.messages(), QStringList{message});
+    }
+    sensor.trouble = PositionProblem::None;
 
     sensor.report(33.5138, 36.2765);
     EXPECT_EQ(child<QLabel>("lbLatitude")->text(), "Latitude: 33.5138");
@@ -225,7 +238,7 @@ TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)
     ASSERT_TRUE(tree.writeFile("nour/0944.nndd", noteBytes({"33.51-36.27", "stamp"})));
     startWithStore();
     clickButton("Button21");
-    EXPECT_EQ(dialogs.messages(), QStringList{"تم الاتصال اعد النحاولة"})
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::noPositionYet})
         << "fetched and shown, then refused without a position of its own";
     EXPECT_EQ(memo()->toPlainText(), "33.51-36.27\nstamp");
     EXPECT_TRUE(QFile::exists(storeFolder() + "0944.nndd")) << "position notes stay";

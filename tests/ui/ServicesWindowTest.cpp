@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "DesktopDevices.h"
+#include "DesktopUrlOpener.h"
 #include "EndrM.h"
 #include "ServerTree.h"
 #include "StoreExchange.h"
@@ -12,7 +14,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -90,10 +95,27 @@ protected:
         return rows;
     }
     QString storeFolder() const { return server.publicHtml() + "/nour/"; }
+    static QStringList entryTexts(const QListView* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            out << list->model()->index(r, 0).data().toString();
+        return out;
+    }
+    static QTabWidget* tabsOf(QWidget* window)
+    {
+        return window->findChild<QTabWidget*>("TabControl1");
+    }
+    static void clickTab(QTabWidget* tabs, int index)
+    {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(index).center());
+    }
 
     FtpServer server;
     ServerTree tree;
     RecordingDialer dialer;
+    RecordingSmsSender sms;
     PendingPermissions permissions;
     PictureCamera camera;
     std::unique_ptr<StoreExchange> exchange;
@@ -145,6 +167,133 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     ASSERT_NE(ownerPanel, nullptr);
     EXPECT_FALSE(ownerPanel->isHidden());
     EXPECT_FALSE(child<QWidget>("LedgerPanel")->isHidden()) << "the ledger buttons for the owner";
+}
+
+TEST_F(ServicesWindow, EachListsSearchBoxFiltersAsTheUserTypesWithFoldedSpelling)
+{
+    startWithStore();
+    services->show();
+    auto* reportsSearch = serviceChild<QLineEdit>("ListView1Search");
+    EXPECT_FALSE(reportsSearch->isVisible()) << "hidden with the reports list";
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
+    clickService("Button6");
+    ASSERT_TRUE(reportsSearch->isVisible());
+
+    auto* reports = serviceChild<QListView>("ListView1");
+    const struct {
+        QString typed;
+        QStringList left;
+    } cases[] = {
+        {"كَشف حسأب", {"كشف حساب", "كشف حساب تفصيلي", "كشف حساب عملة"}},
+        {"ميزان مراجعه", {"ميزان مراجعة", "ميزان مراجعة"}},
+        {"عملـه", {"كشف حساب عملة"}},
+        {"إسماء", {"اسماء وعناوين الزبائن", "اسماء واسعار المواد"}},
+    };
+    for (const auto& c : cases) {
+        reportsSearch->clear();
+        typeText(reportsSearch, c.typed);
+        EXPECT_EQ(entryTexts(reports), c.left) << c.typed.toStdString();
+    }
+
+    // The entry left is the one a click opens.
+    reportsSearch->clear();
+    typeText(reportsSearch, "كشف ارصده");
+    ASSERT_EQ(reports->model()->rowCount(), 1);
+    urlOpener.opened.clear();
+    QTest::mouseClick(reports->viewport(), Qt::LeftButton, {},
+                      reports->visualRect(reports->model()->index(0, 0)).center());
+    EXPECT_EQ(urlOpener.opened, QStringList{"https://shop.example//nour/anmizrp3.1.pdf"});
+
+    typeText(reportsSearch, "x");
+    EXPECT_EQ(reports->model()->rowCount(), 0);
+    EXPECT_EQ(serviceChild<QLabel>("ListView1Note")->text(), "لا توجد نتائج");
+    EXPECT_TRUE(serviceChild<QLabel>("ListView1Note")->isVisible());
+    reportsSearch->clear();
+    EXPECT_EQ(reports->model()->rowCount(), 18);
+    EXPECT_FALSE(serviceChild<QLabel>("ListView1Note")->isVisible());
+
+    tabsOf(services.get())->setCurrentIndex(1);
+    auto* toolsSearch = serviceChild<QLineEdit>("ListView2Search");
+    ASSERT_TRUE(toolsSearch->isVisible());
+    typeText(toolsSearch, "غُوغل");
+    EXPECT_EQ(entryTexts(serviceChild<QListView>("ListView2")),
+              QStringList({"غوغل ترانسلايت", "غوغل مابز"}));
+}
+
+TEST_F(ServicesWindow, BackTabClosesAndTheNextShowingOpensOnThePageBeforeIt)
+{
+    startWithStore();
+    services->show();
+    auto* tabs = tabsOf(services.get());
+    const int back = tabs->indexOf(serviceChild<QWidget>("TabItem3"));
+    clickTab(tabs, back);
+    EXPECT_FALSE(services->isVisible());
+    services->show();
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem1");
+    EXPECT_TRUE(serviceChild<QLineEdit>("TMSFMXEdit3")->isVisible());
+
+    clickTab(tabs, 1);
+    clickTab(tabs, back);
+    EXPECT_FALSE(services->isVisible());
+    services->show();
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem2");
+    EXPECT_TRUE(serviceChild<QLineEdit>("edtTelephoneNumber")->isVisible());
+}
+
+TEST_F(ServicesWindow, ListEntriesAndTheLogTextAreSizedAsDesigned)
+{
+    startWithStore();
+    services->show();
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
+    clickService("Button6");
+    auto* tabs = tabsOf(services.get());
+    for (const char* name : {"ListView1", "ListView2"}) {
+        if (std::string(name) == "ListView2")
+            tabs->setCurrentIndex(1);
+        auto* list = serviceChild<QListView>(name);
+        EXPECT_EQ(list->font().pointSize(), 20) << name;
+        EXPECT_EQ(list->iconSize(), QSize(80, 70)) << name;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            EXPECT_EQ(list->visualRect(list->model()->index(r, 0)).height(), 75) << name << r;
+        const QIcon icon = list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+        EXPECT_EQ(icon.pixmap(QSize(80, 70)).size(), QSize(80, 70)) << "stretched to the box";
+    }
+    auto* log = serviceChild<QTextEdit>("Memo1");
+    EXPECT_EQ(log->font().family(), "Arial");
+    EXPECT_EQ(log->font().pointSize(), 18);
+    EXPECT_EQ(log->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->font().pointSize(), 22);
+}
+
+TEST_F(ServicesWindow, EnterInTheCodeAndMessageFieldsPressesTheirButton)
+{
+    startWithStore();
+    services->show();
+    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    code->setText("nvOWNER");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(state->ownerMode()) << "Enter signs in as \"كلمة السر\" does";
+
+    platform.sms = &sms;
+    auto* message = child<QLineEdit>("TMSFMXEdit2");
+    message->setText("متى تفتحون؟");
+    QTest::keyClick(message, Qt::Key_Enter);
+    EXPECT_EQ(sms.sent, (QList<QStringList>{{" 0933111222 ", "متى تفتحون؟"}}));
+}
+
+TEST_F(ServicesWindow, TabVisitsEachPageInReadingOrder)
+{
+    startWithStore();
+    services->show();
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
+    clickService("Button6");
+    auto* tabs = tabsOf(services.get());
+    for (int i = 0; i < 3; ++i) {
+        tabs->setCurrentIndex(i);
+        EXPECT_EQ(outOfReadingOrder(tabStops(tabs->currentWidget())), QStringList())
+            << tabs->tabText(i).toStdString();
+    }
 }
 
 TEST_F(ServicesWindow, StatementFromTheServer)
@@ -257,6 +406,78 @@ TEST_F(ServicesWindow, WithoutADialerBothCallPathsSaySo)
     EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->text(), "0933000000");
 }
 
+// The desktop's XDG folders moved into a temporary folder for one test.
+class TemporaryXdg {
+public:
+    TemporaryXdg()
+    {
+        for (const char* name : kNames) {
+            m_saved.append(qgetenv(name));
+            qputenv(name, (m_root.path() + u'/' + QString::fromLatin1(name)).toUtf8());
+        }
+        QDir().mkpath(m_root.path() + "/XDG_CONFIG_HOME");
+    }
+    ~TemporaryXdg()
+    {
+        for (int i = 0; i < 4; ++i)
+            qputenv(kNames[i], m_saved[i]);
+    }
+    void registerHandler(const QString& schemes)
+    {
+        writeFileAtomic(m_root.path() + "/XDG_CONFIG_HOME/mimeapps.list",
+                        ("[Default Applications]\n" + schemes).toUtf8());
+    }
+
+private:
+    static constexpr const char* kNames[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+                                             "XDG_DATA_DIRS"};
+    QTemporaryDir m_root;
+    QList<QByteArray> m_saved;
+};
+
+TEST_F(ServicesWindow, CallsAndMessagesGoToTheDesktopsPhoneLinkWhereItHasOne)
+{
+    TemporaryXdg xdg;
+    TelLinkDialer phoneLink(urlOpener);
+    SmsLinkSender smsLink(urlOpener);
+    platform.dialer = &phoneLink;
+    platform.sms = &smsLink;
+    startWithStore();
+    auto* message = child<QLineEdit>("TMSFMXEdit2");
+    message->setText("متى تفتحون؟ 50% & اكثر");
+
+    // Without a handler: calls as before, messages say they are not available.
+    clickButton("Button44");
+    clickButton("Button45");
+    EXPECT_EQ(dialogs.messages(), QStringList({texts::dialerNotSupported, texts::smsUnavailable}));
+    EXPECT_TRUE(urlOpener.opened.isEmpty());
+
+    xdg.registerHandler("x-scheme-handler/tel=phonelink.desktop;\n"
+                        "x-scheme-handler/sms=phonelink.desktop;\n");
+    dialogs.clear();
+    clickButton("Button44");
+    permissions.answer({true});
+    clickButton("Button45");
+    ASSERT_EQ(urlOpener.opened.size(), 2);
+    EXPECT_EQ(urlOpener.opened[0], "tel:0933111222");
+    const QUrl handedOver(urlOpener.opened[1], QUrl::StrictMode);
+    ASSERT_TRUE(handedOver.isValid()) << urlOpener.opened[1].toStdString();
+    EXPECT_EQ(handedOver.scheme(), "sms");
+    EXPECT_EQ(handedOver.path(), "0933111222");
+    EXPECT_EQ(QUrlQuery(handedOver).queryItemValue("body", QUrl::FullyDecoded),
+              "متى تفتحون؟ 50% & اكثر");
+    EXPECT_FALSE(dialogs.messages().contains(texts::smsUnavailable));
+}
+
+TEST(DesktopUrlOpener, AnAddressNothingCanOpenIsReportedNotDropped)
+{
+    QStringList failed;
+    DesktopUrlOpener opener([&](const QString& address) { failed << address; });
+    opener.open(QString());
+    opener.open("http://[broken");
+    EXPECT_EQ(failed, QStringList({"", "http://[broken"}));
+}
+
 TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
 {
     startWithStore();
@@ -349,13 +570,19 @@ TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
     window->show();
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
 
-    // Without a camera: a clear message, and the picture stays.
+    // Without a camera, or when the camera fails: an Arabic message, and the picture stays.
     camera.next = QImage();
     dialogs.clear();
     window->btnTakePhotoClick();
     permissions.answer({true, true, true});
-    EXPECT_EQ(dialogs.messages(), QStringList{"no camera"});
+    camera.present = false;
+    window->btnTakePhotoClick();
+    permissions.answer({true, true, true});
+    EXPECT_EQ(dialogs.messages(), QStringList({texts::photoFailed, texts::noCamera}));
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+
+    QTest::mouseClick(window->findChild<QPushButton*>("btnBack"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible()) << "\"رجوع\" closes the window";
 }
 
 } // namespace

@@ -330,7 +330,7 @@ TEST_F(ShoppingWindow, CartButtonsAndDeletions)
     EXPECT_EQ(shop->cart().lines(), QStringList({"100=مادة 100=1=500=", "102=مادة 102=1=510="}));
     EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "2");
     EXPECT_EQ(grid->model()->rowCount(), 3);
-    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question).first(), "هل تريد جذف:");
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question).first(), "هل تريد حذف:");
 
     dialogs.queueAnswer(true);
     click(shop.get(), "Button22");
@@ -398,7 +398,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     const QStringList logAfterFirst = readLines(state->logPath());
     dialogs.clear();
     click(shop.get(), "Button5");
-    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من فيل "});
+    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل "});
     EXPECT_EQ(shop->cart().lines(), cartBefore);
     EXPECT_EQ(state->logLines(), logAfterFirst) << "the record of a refused order is dropped";
     EXPECT_TRUE(QFile::exists(filePath("0999123456.htms"))) << "the refused order stays here";
@@ -521,7 +521,7 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
     pressPrice("مادة 100");
     dialogs.clear();
     click(shop.get(), "Button2");
-    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من فيل "});
+    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل "});
     EXPECT_EQ(shop->cart().lines().size(), 1);
 }
 

@@ -151,7 +151,11 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     EXPECT_EQ(listTexts(), QStringList({"متجر النور", "متجر الامل"}));
     EXPECT_EQ(currentTab(), "TabItem4") << "a category pick keeps the tab";
 
+    auto* updateButton = child<QPushButton>("Button29");
+    EXPECT_EQ(spokenName(updateButton), "تم جلب البيانات") << "the caption as it is now";
     pick("متجر النور");
+    EXPECT_EQ(spokenName(child<QLabel>("Label27")), "اهلا بكم في متجر النور");
+    EXPECT_EQ(spokenName(child<QLabel>("Label29")), "انت تتسوق من متجر النور");
     EXPECT_EQ(currentTab(), "TabItem6");
     EXPECT_EQ(state->store.tfolder, "nour");
     EXPECT_EQ(child<QLabel>("Label27")->text(), "اهلا بكم في متجر النور");
@@ -175,6 +179,55 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     EXPECT_EQ(state->store.tfolder, "amal");
     EXPECT_EQ(child<QLabel>("Label27")->text(), "اهلا بكم في متجر النور");
     EXPECT_EQ(state->store.mobno, "0933111222");
+}
+
+TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFound)
+{
+    ASSERT_TRUE(tree.writeDirectory({
+        ServerTree::category("16406", "المتاجر"),
+        ServerTree::store("701", "متجر الأمل", "16406", "amal"),
+        ServerTree::store("702", "صيدلية الشفاء", "16406", "shifa"),
+        ServerTree::store("703", "مخبز 24 ساعة", "16406", "bakery"),
+        ServerTree::store("704", "مكتبة النور", "16406", "nour"),
+    }));
+    startShown();
+    auto* search = child<QLineEdit>("ListView1Search");
+    auto* note = child<QLabel>("ListView1Note");
+    EXPECT_TRUE(note->isVisible()) << "an empty list on first start says how to fill it";
+    EXPECT_TRUE(note->text().contains(texts::updateDirectory)) << note->text().toStdString();
+
+    click("Button29");
+    EXPECT_FALSE(note->isVisible());
+    pick("المتاجر");
+    const struct {
+        QString typed;
+        QStringList left;
+    } cases[] = {
+        {"الامل", {"متجر الأمل"}},
+        {"صيدليه الشفاء", {"صيدلية الشفاء"}},
+        {"٢٤", {"مخبز 24 ساعة"}},
+        {"۲۴ ساعه", {"مخبز 24 ساعة"}},
+        {"مكتبـة", {"مكتبة النور"}},
+        {"", {"متجر الأمل", "صيدلية الشفاء", "مخبز 24 ساعة", "مكتبة النور"}},
+    };
+    for (const auto& c : cases) {
+        search->clear();
+        typeText(search, c.typed);
+        EXPECT_EQ(listTexts(), c.left) << c.typed.toStdString();
+        EXPECT_FALSE(note->isVisible());
+    }
+
+    search->clear();
+    typeText(search, "مطعم");
+    EXPECT_TRUE(listTexts().isEmpty());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "لا توجد نتائج");
+
+    // The entry a search leaves is the one a click picks.
+    search->clear();
+    typeText(search, "الشفاء");
+    pick("صيدلية الشفاء");
+    EXPECT_EQ(state->store.tfolder, "shifa");
 }
 
 // Picks store 701 in folder "nour" and returns with the store card shown.
