@@ -354,7 +354,8 @@ bool TEndrMW::FormShow()
         return false;
     }
     m_grop = 2;
-    m_catalogue = std::make_shared<const ParsedCatalogue>(parseCatalogue(readLines(catalogue)));
+    m_catalogue = std::make_shared<const ParsedCatalogue>(
+        parseCatalogue(readLines(catalogue, fileLimits::catalogue)));
     // The list shares the entries read, rather than a copy of them.
     m_products->setCatalogue({m_catalogue, &m_catalogue->entries}, localStoreFolder(),
                              categoryPicture(m_store.mnmtup));
@@ -566,8 +567,8 @@ void TEndrMW::Button18Click()
         const QString file = localStoreFolder() + ltswqnbr;
         if (!isPlainName(ltswqnbr) || !QFileInfo::exists(file))
             return;
-        m_branches->setEntries(branchesOf(readLines(file), brmtno), localStoreFolder(),
-                               categoryPicture(m_store.mnmtup));
+        m_branches->setEntries(branchesOf(readLines(file, fileLimits::branches), brmtno),
+                               localStoreFolder(), categoryPicture(m_store.mnmtup));
         if (m_branches->rowCount() > 10)
             ListView1->setCurrentIndex(m_branches->index(0, 0));
     });

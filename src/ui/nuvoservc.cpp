@@ -308,16 +308,11 @@ void TPhoneDialerForm::Button20Click()
         const QString code = TMSFMXEdit3->text();
         m_exchange.doimportkshf(code);
         const QString file = m_state.currentDir() + code + QStringLiteral(".html");
-        if (!QFileInfo::exists(file))
-            return;
-        try {
-            fillStatement(readLines(file), grid);
-        } catch (...) {
-            showStatementGrid(grid);
-            throw;
-        }
+        if (QFileInfo::exists(file))
+            fillStatement(readLines(file, fileLimits::statement), grid);
     });
-    showStatementGrid(grid);
+    // The rows read before a failure are shown; filling the grid is guarded too.
+    run([&] { showStatementGrid(grid); });
 }
 
 void TPhoneDialerForm::btnMakeCallClick()
