@@ -147,6 +147,22 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     EXPECT_FALSE(child<QWidget>("LedgerPanel")->isHidden()) << "the ledger buttons for the owner";
 }
 
+TEST_F(ServicesWindow, AStatementOverItsCapShowsAMessageAndNoRows)
+{
+    const QByteArray row = "1=2=" + QByteArray(1000, 'x') + "=2026-01-02=\r\n";
+    QByteArray big;
+    while (big.size() <= fileLimits::statement)
+        big += row;
+    ASSERT_TRUE(tree.writeFile("nour/big.html", big));
+    startWithStore();
+    services->show();
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("big");
+    clickService("Button20");
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains("big.html"));
+    EXPECT_EQ(statementRows().size(), 1) << "the headings only: nothing partial is shown";
+}
+
 TEST_F(ServicesWindow, StatementFromTheServer)
 {
     ASSERT_TRUE(tree.writeFile("nour/1234.html", QStringLiteral("120=0=فاتورة رقم 5=2026-01-02=\r\n"
