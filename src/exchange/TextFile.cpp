@@ -62,8 +62,15 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
         return QByteArray("\xFE\xFF") + QByteArray(encoder.encode(text));
     }
     case TextEncoding::Windows1256: {
+        // The code page lacks Arabic-Indic digits, Persian letters and emoji; the
+        // encoder would write byte 0x1A for them. A text that does not come back
+        // whole is written as UTF-8 with a mark instead, which every reader here accepts.
         QStringEncoder encoder(kArabicCodePage);
-        return encoder.encode(text);
+        QByteArray bytes = encoder.encode(text);
+        if (encoder.hasError() ||
+            decodeWith(QStringDecoder(kArabicCodePage, kFlags), bytes) != text)
+            return encodeText(text, TextEncoding::Utf8Bom);
+        return bytes;
     }
     }
     return text.toUtf8();

@@ -16,6 +16,8 @@ struct DecodedText {
 };
 
 DecodedText decodeText(const QByteArray& bytes);
+// A text that the Arabic code page cannot hold whole is encoded as UTF-8 with a
+// byte-order mark instead, so no character is lost.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
 // Lines end at CR LF, LF or CR; a last line without a line end counts, and a

@@ -14,6 +14,7 @@
 #include "StoreServer.h"
 #include "Texts.h"
 #include "UrlOpener.h"
+#include "WebAddress.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -576,7 +577,7 @@ void TEndrMW::Button18Click()
 
 void TEndrMW::Button16Click()
 {
-    m_platform.urlOpener->open(m_product.imtyutb);
+    run([this] { openWebAddress(*m_platform.urlOpener, m_product.imtyutb); });
 }
 
 void TEndrMW::Button22MouseUp()

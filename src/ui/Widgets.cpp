@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QStyleOptionTab>
 
+#include <algorithm>
+
 namespace nuvo {
 
 namespace {
@@ -126,6 +128,8 @@ QPushButton* makeFlatButton(const QString& objectName, const QString& caption, Q
 QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize)
 {
     auto* label = new QLabel(text, parent);
+    // Labels show names and notes from the server: never as rich text.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(objectName);
     label->setAccessibleName(text.trimmed());
     if (pointSize > 0) {
@@ -141,7 +145,28 @@ EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName
     auto* edit = new EnterLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
+    keepOnOneLine(edit);
     return edit;
+}
+
+void keepOnOneLine(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const auto isBreak = [](QChar c) {
+            return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+                   c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        };
+        if (std::none_of(text.begin(), text.end(), isBreak))
+            return;
+        const int cursor = edit->cursorPosition();
+        const auto before = std::count_if(
+            text.begin(), text.begin() + qMin<qsizetype>(cursor, text.size()), isBreak);
+        QString oneLine = text;
+        oneLine.removeIf(isBreak);
+        // Emits textChanged again, with the line that is kept.
+        edit->setText(oneLine);
+        edit->setCursorPosition(cursor - int(before));
+    });
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, const QString& caption)

@@ -5,10 +5,12 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "NoteFiles.h"
 #include "Platform.h"
 #include "StoreExchange.h"
 #include "Texts.h"
 #include "UrlOpener.h"
+#include "WebAddress.h"
 #include "Widgets.h"
 
 #include <QFileInfo>
@@ -21,7 +23,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace nuvo {
@@ -109,6 +110,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     auto* codeRow = new QHBoxLayout;
     auto* button6 = makeButton(QStringLiteral("Button6"), texts::ownerPassword, tab);
     TMSFMXEdit3 = new QLineEdit(tab);
+    keepOnOneLine(TMSFMXEdit3);
     TMSFMXEdit3->setObjectName(QStringLiteral("TMSFMXEdit3"));
     TMSFMXEdit3->setAccessibleName(texts::code);
     TMSFMXEdit3->setEchoMode(QLineEdit::Password);
@@ -153,6 +155,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
                                      picture(QStringLiteral("phone")), QSize(40, 40), tab);
     connect(image6, &QToolButton::clicked, this, &TPhoneDialerForm::btnMakeCallClick);
     edtTelephoneNumber = new QLineEdit(tab);
+    keepOnOneLine(edtTelephoneNumber);
     edtTelephoneNumber->setObjectName(QStringLiteral("edtTelephoneNumber"));
     edtTelephoneNumber->setAccessibleName(texts::telephoneNumber);
     edtTelephoneNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -253,7 +256,7 @@ void TPhoneDialerForm::domatjar1()
 
 void TPhoneDialerForm::openurl1(const QString& address)
 {
-    m_platform.urlOpener->open(QStringLiteral("https://") + address);
+    run([&] { openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + address); });
 }
 
 void TPhoneDialerForm::ListView1ItemClick(const QModelIndex& index)
@@ -328,12 +331,14 @@ void TPhoneDialerForm::Button35Click()
                                   // The page opens only on OK, with the typed text.
                                   if (!accepted)
                                       return;
-                                  QUrl page(whatsAppWebAddress());
-                                  page.setPath(QStringLiteral("/send"));
-                                  QUrlQuery query;
-                                  query.addQueryItem(QStringLiteral("text"), text);
-                                  page.setQuery(query);
-                                  m_platform.urlOpener->open(page.toString(QUrl::FullyEncoded));
+                                  run([&] {
+                                      QUrl page(whatsAppWebAddress());
+                                      page.setPath(QStringLiteral("/send"));
+                                      // Encoded by hand: a query object leaves "+",
+                                      // which the page reads as a blank.
+                                      page.setQuery(QStringLiteral("text=") + queryValue(text));
+                                      m_platform.urlOpener->open(page.toString(QUrl::FullyEncoded));
+                                  });
                               });
 }
 

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <iostream>
+
 namespace nuvo::test {
 namespace {
 
@@ -169,8 +171,11 @@ TEST_F(StoreDirectoryWindow, HostileDirectoryFilesCannotStopTheProgram)
         } else {
             ASSERT_TRUE(file.resize(fileLimits::directory + 1));
         }
-        if (unreadable && file.open(QIODevice::ReadOnly))
-            GTEST_SKIP() << "files are readable whatever their mode (running as root)";
+        if (unreadable && file.open(QIODevice::ReadOnly)) {
+            std::cout
+                << "files are readable whatever their mode (root): unreadable case left out\n";
+            continue;
+        }
         startShown();
         ASSERT_EQ(dialogs.errors().size(), 1);
         EXPECT_TRUE(dialogs.errors().first().contains(kDirectoryFile));
