@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionTab>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -149,24 +150,33 @@ EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName
     return edit;
 }
 
-void keepOnOneLine(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+namespace {
+
+// Takes line breaks out before the edit stores the text, so that every listener
+// of the edit's text sees the one line only.
+class OneLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
         const auto isBreak = [](QChar c) {
             return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
                    c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
         };
-        if (std::none_of(text.begin(), text.end(), isBreak))
-            return;
-        const int cursor = edit->cursorPosition();
         const auto before = std::count_if(
-            text.begin(), text.begin() + qMin<qsizetype>(cursor, text.size()), isBreak);
-        QString oneLine = text;
-        oneLine.removeIf(isBreak);
-        // Emits textChanged again, with the line that is kept.
-        edit->setText(oneLine);
-        edit->setCursorPosition(cursor - int(before));
-    });
+            input.cbegin(), input.cbegin() + qBound(qsizetype(0), qsizetype(pos), input.size()),
+            isBreak);
+        input.removeIf(isBreak);
+        pos -= int(before);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void keepOnOneLine(QLineEdit* edit)
+{
+    edit->setValidator(new OneLineValidator(edit));
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, const QString& caption)
