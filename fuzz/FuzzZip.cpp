@@ -88,8 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         archive.open(QIODevice::WriteOnly);
         archive.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     }
-    nuvo::LibZipReader reader(qint64(16) << 20);
-    reader.extractAll(path, target);
+    nuvo::ZipLimits limits;
+    limits.memberBound = qint64(16) << 20;
+    limits.archiveBound = qint64(64) << 20;
+    nuvo::LibZipReader reader(limits);
+    reader.extractAll(path, target, {});
     // Only the archive and the target folder may be in the root afterwards.
     const QStringList top =
         QDir(root.path())

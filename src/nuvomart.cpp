@@ -3,10 +3,12 @@
 #include "BuildConfig.h"
 #include "Clock.h"
 #include "CurlFtpClient.h"
+#include "DataFolder.h"
 #include "DesktopDevices.h"
 #include "DesktopPermissions.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
+#include "FileError.h"
 #include "FirstPaint.h"
 #include "LibZipReader.h"
 #include "Platform.h"
@@ -21,7 +23,7 @@
 #include "uMain.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QCommandLineParser>
 
 #include <csignal>
 #include <memory>
@@ -32,7 +34,17 @@ int main(int argc, char* argv[])
     // as a full disk does, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nuvomart"));
     nuvo::applyAppearance(app);
+
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keeps the program's files in DIR instead of the per-user data folder."),
+        QStringLiteral("DIR"));
+    arguments.addOption(dataDir);
+    arguments.process(app);
 
     nuvo::CurlFtpClientFactory ftp;
     nuvo::LibZipReader zip;
@@ -61,7 +73,15 @@ int main(int argc, char* argv[])
     platform.camera = &camera;
     platform.clock = &clock;
 
-    nuvo::AppState state(QDir::currentPath());
+    // Never the current directory: an archive from the server is unpacked here.
+    QString folder;
+    try {
+        folder = nuvo::dataFolder(arguments.value(dataDir));
+    } catch (const nuvo::FileError& e) {
+        dialogs.showError(e.message());
+        return 1;
+    }
+    nuvo::AppState state(folder);
     nuvo::StoreServer server(platform);
 
     // The main window comes first: the others read what it sets up, and each is built

@@ -44,7 +44,7 @@ namespace {
 
 QString firstLine(const QString& path)
 {
-    const QStringList lines = readLines(path);
+    const QStringList lines = readLines(path, fileLimits::note);
     if (lines.isEmpty())
         throw FileError(QStringLiteral("List index (0) out of bounds: \"%1\" is empty").arg(path));
     return lines.first();

@@ -59,7 +59,7 @@ QStringList NoteExchange::fetchedNote() const
     const QString path = m_state.currentDir() + kFetchedNote;
     if (!QFileInfo::exists(path))
         throw FileError(texts::noMessageWaiting);
-    return readLines(path);
+    return readLines(path, fileLimits::note);
 }
 
 } // namespace nuvo

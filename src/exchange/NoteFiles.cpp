@@ -1,6 +1,7 @@
 #include "NoteFiles.h"
 
 #include <QLocale>
+#include <QUrl>
 
 #include <cmath>
 
@@ -50,27 +51,13 @@ QString positionText(double degrees)
     if (degrees == 0)
         return QStringLiteral("0");
     const double magnitude = std::fabs(degrees);
-    if (magnitude < 0.00001) {
-        // Exponent notation, as the general form writes very small values: "1E-6".
-        QString text = QString::number(degrees, 'E', 7);
-        const qsizetype e = text.indexOf(u'E');
-        QString mantissa = text.left(e);
-        if (mantissa.contains(u'.')) {
-            while (mantissa.endsWith(u'0'))
-                mantissa.chop(1);
-            if (mantissa.endsWith(u'.'))
-                mantissa.chop(1);
-        }
-        const int exponent = text.mid(e + 1).toInt();
-        return mantissa + u'E' + QString::number(exponent);
-    }
     QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(degrees, 'g', 8);
     text.remove(u',');
-    // 'g' switches to exponent notation for large values; positions never reach them,
-    // but a fixed form keeps the text readable whatever comes.
+    // Never exponent notation: its "-" in "1E-6" would be read as the separator
+    // of the position line. Small and large values get their eight digits in fixed form.
     if (text.contains(u'e', Qt::CaseInsensitive))
-        text =
-            QString::number(degrees, 'f', qMax(0, 8 - 1 - int(std::floor(std::log10(magnitude)))));
+        text = QString::number(degrees, 'f',
+                               qBound(0, 8 - 1 - int(std::floor(std::log10(magnitude))), 340));
     if (text.contains(u'.')) {
         while (text.endsWith(u'0'))
             text.chop(1);
@@ -83,6 +70,10 @@ QString positionText(double degrees)
 PositionTexts splitPositionLine(const QString& line)
 {
     qsizetype dash = line.indexOf(u'-');
+    // An exponent's sign, as older notes wrote "1E-6", is no separator either.
+    while (dash > 0 && line.at(dash - 1).toUpper() == u'E' && dash + 1 < line.size() &&
+           line.at(dash + 1).isDigit())
+        dash = line.indexOf(u'-', dash + 1);
     if (dash == 0) {
         // A negative latitude: its own sign is not the separator.
         dash = -1;
@@ -103,7 +94,15 @@ QString mapLink(const QString& base, const PositionTexts& position)
     QString link = base;
     while (link.endsWith(u'/'))
         link.chop(1);
-    return link + QStringLiteral("/maps?q=") + position.latitude + u',' + position.longitude;
+    // The position comes from a fetched note: encoded, it cannot add parameters or a fragment.
+    const QByteArray value =
+        QUrl::toPercentEncoding(position.latitude + u',' + position.longitude, ",");
+    return link + QStringLiteral("/maps?q=") + QString::fromLatin1(value);
+}
+
+QString queryValue(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 QStringList locationRecord(const QString& latitude, const QString& longitude, const QString& stamp,

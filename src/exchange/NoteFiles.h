@@ -21,7 +21,8 @@ bool hasNoteExtension(const QString& name, const QString& extension);
 // and the locale's long time; at exactly midnight the date alone.
 QString dateTimeStamp(const QDateTime& now);
 
-// A latitude or longitude in the "en-US" general form with 8 significant digits.
+// A latitude or longitude in the "en-US" general form with 8 significant digits,
+// always in fixed-point form (never "1E-6").
 QString positionText(double degrees);
 
 // A position line "latitude-longitude" split at its first "-": the latitude before
@@ -34,8 +35,12 @@ struct PositionTexts {
 };
 PositionTexts splitPositionLine(const QString& line);
 
-// The map address for a position: base + "/maps?q=" + latitude + "," + longitude.
+// The map address for a position: base + "/maps?q=" + latitude + "," + longitude,
+// the value percent-encoded.
 QString mapLink(const QString& base, const PositionTexts& position);
+// A text as the value of a query parameter: every character but letters, digits
+// and "-._~" percent-encoded, so "+", "&", "#" and "=" arrive as typed.
+QString queryValue(const QString& value);
 
 // The five lines of a location record, or the two of a periodic position note.
 QStringList locationRecord(const QString& latitude, const QString& longitude, const QString& stamp,

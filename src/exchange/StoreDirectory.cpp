@@ -42,34 +42,26 @@ QString formatEntryName(const QString& name, int n)
             ++i;
             continue;
         }
-        // %[-][width][.precision]d|u|x
+        // %[-][width][.precision]d|u|x. Width and precision are read past, never
+        // used: the name comes from the server, and "%9999d" would make every
+        // entry ten thousand characters long.
         qsizetype j = i + 1;
-        bool left = false;
-        if (j < size && name.at(j) == u'-') {
-            left = true;
+        if (j < size && name.at(j) == u'-')
             ++j;
-        }
-        int width = 0;
-        while (j < size && name.at(j).isDigit() && width < 1000)
-            width = width * 10 + name.at(j++).digitValue();
-        int precision = -1;
+        while (j < size && name.at(j).isDigit())
+            ++j;
         if (j < size && name.at(j) == u'.') {
-            precision = 0;
             ++j;
-            while (j < size && name.at(j).isDigit() && precision < 1000)
-                precision = precision * 10 + name.at(j++).digitValue();
+            while (j < size && name.at(j).isDigit())
+                ++j;
         }
         const QChar type = j < size ? name.at(j).toLower() : QChar();
         if (argumentUsed || (type != u'd' && type != u'u' && type != u'x'))
             throw FileError(
                 QStringLiteral("Format '%1' invalid or incompatible with argument").arg(name));
         argumentUsed = true;
-        QString number = type == u'x'
-                             ? QString::number(uint(n), 16).toUpper()
-                             : (type == u'u' ? QString::number(uint(n)) : QString::number(n));
-        if (precision > number.size())
-            number = number.rightJustified(precision, u'0');
-        out += left ? number.leftJustified(width, u' ') : number.rightJustified(width, u' ');
+        out += type == u'x' ? QString::number(uint(n), 16).toUpper()
+                            : (type == u'u' ? QString::number(uint(n)) : QString::number(n));
         i = j;
     }
     return out;

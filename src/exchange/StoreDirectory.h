@@ -38,8 +38,8 @@ struct ListEntry {
 };
 
 // The name used as a format template whose one argument is the running number:
-// "%d" gives the number, "%%" one "%"; a directive that takes no integer, or a
-// second one, fails with FileError.
+// "%d" gives the number, "%%" one "%"; a width or precision in the directive is
+// not applied; a directive that takes no integer, or a second one, fails with FileError.
 QString formatEntryName(const QString& name, int n);
 // A record number as a whole number; FileError when it is not one.
 int toWholeNumber(const QString& text);

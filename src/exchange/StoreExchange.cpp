@@ -42,7 +42,7 @@ std::optional<QStringList> StoreExchange::directoryLines(LineBuffer& workBuffer)
     const QString path = m_state.currentDir() + kDirectoryFile;
     if (!QFileInfo::exists(path))
         return std::nullopt;
-    workBuffer.load(path);
+    workBuffer.load(path, fileLimits::directory);
     return workBuffer.lines();
 }
 
@@ -50,7 +50,8 @@ void StoreExchange::doimportacnts()
 {
     const QString dir = m_state.currentDir();
     m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStoreOf(m_state.store),
-                             kDirectoryArchive, dir + kDirectoryArchive, dir + kDirectoryFile, dir);
+                             kDirectoryArchive, dir + kDirectoryArchive, dir + kDirectoryFile, dir,
+                             {kDirectoryFile});
 }
 
 void StoreExchange::dodownload()
@@ -87,11 +88,11 @@ std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
     m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
-                             archive, folder + archive, folder + catalogue, folder);
+                             archive, folder + archive, folder + catalogue, folder, {});
     if (!QFileInfo::exists(folder + catalogue))
         return std::nullopt;
 
-    workBuffer.load(folder + catalogue);
+    workBuffer.load(folder + catalogue, fileLimits::catalogue);
     const qsizetype lineCount = workBuffer.count();
     const std::optional<CompanyRecord> company = scanCatalogue(workBuffer.lines());
     workBuffer.clear();

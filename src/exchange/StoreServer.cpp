@@ -246,7 +246,7 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
                                              const RemoteStore& store, const QString& name,
                                              const QString& archivePath,
                                              const QString& unpackedPath,
-                                             const QString& targetFolder)
+                                             const QString& targetFolder, const QStringList& only)
 {
     const TransferOutcome outcome = download(client, kind, store, name, archivePath, false);
     if (outcome == TransferOutcome::NotConnected)
@@ -255,7 +255,7 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
         QFile::remove(unpackedPath);
     // A corrupt or empty archive unpacks nothing, and says nothing.
     if (QFile::exists(archivePath))
-        m_platform.zip->extractAll(archivePath, targetFolder);
+        m_platform.zip->extractAll(archivePath, targetFolder, only);
     return outcome;
 }
 

@@ -69,10 +69,12 @@ public:
                              const QString& name, const QString& localPath, bool listingCheck);
 
     // Download of an archive, then: unless the connection failed, delete the
-    // previously unpacked file and extract the archive, when it exists, into targetFolder.
+    // previously unpacked file and extract the archive, when it exists, into
+    // targetFolder: only the members named in `only`, or every plain one when it is empty.
     TransferOutcome downloadArchive(FtpClient& client, FolderKind kind, const RemoteStore& store,
                                     const QString& name, const QString& archivePath,
-                                    const QString& unpackedPath, const QString& targetFolder);
+                                    const QString& unpackedPath, const QString& targetFolder,
+                                    const QStringList& only = {});
 
     // On one connection: for each name, delete the local copy in localFolder and
     // fetch the file when the listing holds it. A failure of one file is passed over.

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "FileError.h"
+#include "Texts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -61,8 +62,15 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
         return QByteArray("\xFE\xFF") + QByteArray(encoder.encode(text));
     }
     case TextEncoding::Windows1256: {
+        // The code page lacks Arabic-Indic digits, Persian letters and emoji; the
+        // encoder would write byte 0x1A for them. A text that does not come back
+        // whole is written as UTF-8 with a mark instead, which every reader here accepts.
         QStringEncoder encoder(kArabicCodePage);
-        return encoder.encode(text);
+        QByteArray bytes = encoder.encode(text);
+        if (encoder.hasError() ||
+            decodeWith(QStringDecoder(kArabicCodePage, kFlags), bytes) != text)
+            return encodeText(text, TextEncoding::Utf8Bom);
+        return bytes;
     }
     }
     return text.toUtf8();
@@ -92,13 +100,36 @@ QString joinLines(const QStringList& lines)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QByteArray readFileBytes(const QString& path)
+namespace {
+
+QByteArray readBytes(const QString& path, qint64 limit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return file.readAll();
+    const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
+    if (limit < 0)
+        return file.readAll();
+    if (file.size() > limit)
+        throw tooLarge();
+    // The size may grow while reading, or not be known (a pipe): one byte more tells.
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit)
+        throw tooLarge();
+    return bytes;
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString& path)
+{
+    return readBytes(path, -1);
+}
+
+QByteArray readFileBytes(const QString& path, qint64 limit)
+{
+    return readBytes(path, limit);
 }
 
 void writeFileAtomic(const QString& path, const QByteArray& bytes)
@@ -119,6 +150,11 @@ QStringList readLines(const QString& path)
     return splitLines(decodeText(readFileBytes(path)).text);
 }
 
+QStringList readLines(const QString& path, qint64 limit)
+{
+    return splitLines(decodeText(readFileBytes(path, limit)).text);
+}
+
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
     // An empty text is an empty file, without a byte-order mark of its own.
@@ -129,6 +165,13 @@ void writeLines(const QString& path, const QStringList& lines, TextEncoding enco
 void LineBuffer::load(const QString& path)
 {
     DecodedText decoded = decodeText(readFileBytes(path));
+    m_lines = splitLines(decoded.text);
+    m_encoding = decoded.encoding;
+}
+
+void LineBuffer::load(const QString& path, qint64 limit)
+{
+    DecodedText decoded = decodeText(readFileBytes(path, limit));
     m_lines = splitLines(decoded.text);
     m_encoding = decoded.encoding;
 }

@@ -16,6 +16,8 @@ struct DecodedText {
 };
 
 DecodedText decodeText(const QByteArray& bytes);
+// A text that the Arabic code page cannot hold whole is encoded as UTF-8 with a
+// byte-order mark instead, so no character is lost.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
 // Lines end at CR LF, LF or CR; a last line without a line end counts, and a
@@ -23,14 +25,33 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 QStringList splitLines(const QString& text);
 QString joinLines(const QStringList& lines);
 
+// Size caps for the text files that come from the server, far above the
+// largest real file, so that no server can exhaust the device's memory.
+namespace fileLimits {
+// 200 000 stores of about 300 bytes.
+inline constexpr qint64 directory = qint64(64) << 20;
+// A keyed catalogue of 1 000 000 products of about 250 bytes (7 lines each).
+inline constexpr qint64 catalogue = qint64(256) << 20;
+// An account statement of 200 000 lines.
+inline constexpr qint64 statement = qint64(16) << 20;
+// A branch file of 50 000 branches.
+inline constexpr qint64 branches = qint64(4) << 20;
+// A note (message or position) of 500 000 Arabic letters.
+inline constexpr qint64 note = qint64(1) << 20;
+} // namespace fileLimits
+
 // Whole-file access. Both throw FileError with a message for the user.
 QByteArray readFileBytes(const QString& path);
+// The same for a file from outside: over `limit` bytes nothing is read and
+// FileError says the file is too large.
+QByteArray readFileBytes(const QString& path, qint64 limit);
 // Writes through a temporary file in the same folder that is renamed over the
 // target, so a failed write leaves the old file whole.
 void writeFileAtomic(const QString& path, const QByteArray& bytes);
 
 // Reads a whole file and gives its lines.
 QStringList readLines(const QString& path);
+QStringList readLines(const QString& path, qint64 limit);
 // Writes lines joined by CR LF, none after the last, in the given encoding.
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding);
 
@@ -39,6 +60,8 @@ void writeLines(const QString& path, const QStringList& lines, TextEncoding enco
 class LineBuffer {
 public:
     void load(const QString& path);
+    // Over `limit` bytes, FileError, and the buffer keeps what it held.
+    void load(const QString& path, qint64 limit);
     void save(const QString& path) const;
 
     void clear() { m_lines.clear(); }

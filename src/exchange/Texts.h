@@ -140,6 +140,17 @@ inline const QString positionSourceFailed = QStringLiteral(
 inline const QString invalidName =
     QStringLiteral("اسم غير صالح لملف او مجلد: \"%1\". لم يتم حفظ او حذف اي شيء.");
 
+// Limits and refusals of what comes from outside.
+inline const QString dataFolderUnusable =
+    QStringLiteral("لا يمكن انشاء مجلد البيانات او استعماله: \"%1\"");
+inline const QString fileTooLarge =
+    QStringLiteral("الملف \"%1\" اكبر من الحد المسموح (%2 ميغابايت). لم يتم عرض اي شيء منه.");
+inline const QString outOfMemory =
+    QStringLiteral("لا توجد ذاكرة كافية لاتمام العملية. لم يتغير شيء بعد هذه الخطوة.");
+inline const QString unexpectedFailure = QStringLiteral("حدث خطأ غير متوقع. لم تكتمل العملية.");
+inline const QString addressRefused =
+    QStringLiteral("لا يمكن فتح هذا العنوان: \"%1\". تفتح فقط عناوين الويب (http, https).");
+
 } // namespace nuvo::texts
 
 namespace nuvo::texts {

@@ -21,20 +21,14 @@ struct MemberCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-// A relative name whose every segment is a plain name, or empty on refusal.
-QString safeMemberPath(const QString& name)
+// A member is written only under one plain file name: a folder part could
+// reach outside the target, and a dot-file could be a shell or desktop start-up
+// file of whoever started the program in their home folder.
+bool isPlainFileName(const QString& name)
 {
-    if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u'\\') ||
-        name.contains(QChar(0)) || (name.size() > 1 && name.at(1) == u':'))
-        return QString();
-    const QStringList segments = name.split(u'/', Qt::SkipEmptyParts);
-    if (segments.isEmpty())
-        return QString();
-    for (const QString& segment : segments) {
-        if (segment == u"." || segment == u"..")
-            return QString();
-    }
-    return segments.join(u'/');
+    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(u':') && !name.contains(QChar(0)) &&
+           name.toUtf8().size() <= 255;
 }
 
 bool isSymlink(zip_t* archive, zip_uint64_t index)
@@ -48,7 +42,8 @@ bool isSymlink(zip_t* archive, zip_uint64_t index)
 
 } // namespace
 
-bool LibZipReader::extractAll(const QString& archivePath, const QString& targetFolder)
+bool LibZipReader::extractAll(const QString& archivePath, const QString& targetFolder,
+                              const QStringList& only)
 {
     int error = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
@@ -56,45 +51,59 @@ bool LibZipReader::extractAll(const QString& archivePath, const QString& targetF
     if (!archive)
         return false;
 
-    const QDir target(targetFolder);
+    struct Member {
+        zip_uint64_t index;
+        QString name;
+        qint64 size;
+    };
+    QList<Member> members;
+    qint64 total = 0;
     bool allExtracted = true;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = zip_uint64_t(i);
         const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-        const QString relative = rawName ? safeMemberPath(QString::fromUtf8(rawName)) : QString();
-        if (relative.isEmpty() || isSymlink(archive.get(), index)) {
-            allExtracted = false;
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        if (!only.isEmpty() && !only.contains(name))
             continue;
-        }
-        const QString path = target.filePath(relative);
-        if (QByteArrayView(rawName).endsWith('/')) {
-            allExtracted &= target.mkpath(relative);
-            continue;
-        }
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        if (!isPlainFileName(name) || isSymlink(archive.get(), index) ||
+            zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+            !(stat.valid & ZIP_STAT_COMP_SIZE)) {
             allExtracted = false;
             continue;
         }
         const qint64 size = qint64(stat.size);
-        const qint64 available = QStorageInfo(targetFolder).bytesAvailable();
-        if (size < 0 || size > m_memberBound || (available >= 0 && size > available)) {
+        const qint64 packed = qMax<qint64>(qint64(stat.comp_size), 1);
+        if (size < 0 || size > m_limits.memberBound ||
+            (size > m_limits.ratioFloor && size / packed >= m_limits.ratioBound)) {
             allExtracted = false;
             continue;
         }
-        if (!QFileInfo(path).dir().exists() && !target.mkpath(QFileInfo(relative).path())) {
-            allExtracted = false;
-            continue;
-        }
-        std::unique_ptr<zip_file_t, MemberCloser> member(zip_fopen_index(archive.get(), index, 0));
+        members.append({index, name, size});
+        total += size;
+    }
+
+    // Members may share their packed data, so the whole archive is held to the
+    // ratio too; and what would leave the disk without its reserve is not begun.
+    const qint64 archiveSize = qMax<qint64>(QFileInfo(archivePath).size(), 1);
+    const qint64 available = QStorageInfo(targetFolder).bytesAvailable();
+    if (total > m_limits.archiveBound ||
+        (total > m_limits.ratioFloor && total / archiveSize >= m_limits.ratioBound) ||
+        (total > 0 && available >= 0 && total > available - m_limits.diskReserve))
+        return false;
+
+    const QDir target(targetFolder);
+    for (const Member& entry : std::as_const(members)) {
+        std::unique_ptr<zip_file_t, MemberCloser> member(
+            zip_fopen_index(archive.get(), entry.index, 0));
         if (!member) {
             allExtracted = false;
             continue;
         }
         // Written beside the target and renamed over it, so no partial member remains.
-        QSaveFile out(path);
+        QSaveFile out(target.filePath(entry.name));
         if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             allExtracted = false;
             continue;
@@ -111,12 +120,13 @@ bool LibZipReader::extractAll(const QString& archivePath, const QString& targetF
             if (n == 0)
                 break;
             written += n;
-            if (written > size || written > m_memberBound || out.write(buffer, n) != n) {
+            // Headers that understate a member cannot make it write more than they said.
+            if (written > entry.size || out.write(buffer, n) != n) {
                 ok = false;
                 break;
             }
         }
-        if (ok && written == size && out.commit())
+        if (ok && written == entry.size && out.commit())
             continue;
         out.cancelWriting();
         allExtracted = false;

@@ -11,17 +11,26 @@ QString boxTitle()
 {
     return QApplication::applicationDisplayName();
 }
+
+// Messages carry names and addresses from the server: shown as plain text, so
+// markup in them (an <img src=…> naming a local file) is never rendered.
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, boxTitle(), text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
+}
 } // namespace
 
 void QtDialogs::showMessage(const QString& text)
 {
-    QMessageBox::information(QApplication::activeWindow(), boxTitle(), text);
+    showBox(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void QtDialogs::ask(const QString& text, std::function<void(bool yes)> done)
 {
-    const auto answer = QMessageBox::question(QApplication::activeWindow(), boxTitle(), text,
-                                              QMessageBox::Yes | QMessageBox::No);
+    const auto answer = showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No);
     if (done)
         done(answer == QMessageBox::Yes);
 }
@@ -38,7 +47,7 @@ void QtDialogs::input(const QString& caption, const QString& prompt, const QStri
 
 void QtDialogs::showError(const QString& text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), boxTitle(), text);
+    showBox(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 } // namespace nuvo

@@ -14,6 +14,7 @@
 #include "StoreServer.h"
 #include "Texts.h"
 #include "UrlOpener.h"
+#include "WebAddress.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -354,8 +355,8 @@ bool TEndrMW::FormShow()
         return false;
     }
     m_grop = 2;
-    m_catalogue =
-        std::make_shared<const ParsedCatalogue>(decodeText(readFileBytes(catalogue)).text);
+    m_catalogue = std::make_shared<const ParsedCatalogue>(
+        decodeText(readFileBytes(catalogue, fileLimits::catalogue)).text);
     // The list shares the catalogue read, rather than a copy of it.
     m_products->setCatalogue(m_catalogue, localStoreFolder(), categoryPicture(m_store.mnmtup));
     m_slctflag = ListingMode::Groups;
@@ -566,8 +567,8 @@ void TEndrMW::Button18Click()
         const QString file = localStoreFolder() + ltswqnbr;
         if (!isPlainName(ltswqnbr) || !QFileInfo::exists(file))
             return;
-        m_branches->setEntries(branchesOf(readLines(file), brmtno), localStoreFolder(),
-                               categoryPicture(m_store.mnmtup));
+        m_branches->setEntries(branchesOf(readLines(file, fileLimits::branches), brmtno),
+                               localStoreFolder(), categoryPicture(m_store.mnmtup));
         if (m_branches->rowCount() > 10)
             ListView1->setCurrentIndex(m_branches->index(0, 0));
     });
@@ -575,7 +576,7 @@ void TEndrMW::Button18Click()
 
 void TEndrMW::Button16Click()
 {
-    m_platform.urlOpener->open(m_product.imtyutb);
+    run([this] { openWebAddress(*m_platform.urlOpener, m_product.imtyutb); });
 }
 
 void TEndrMW::Button22MouseUp()

@@ -2,8 +2,10 @@
 
 #include "Dialogs.h"
 #include "FileError.h"
+#include "Texts.h"
 
 #include <exception>
+#include <new>
 
 namespace nuvo {
 
@@ -13,8 +15,13 @@ void guarded(Dialogs& dialogs, const std::function<void()>& body)
         body();
     } catch (const FileError& e) {
         dialogs.showError(e.message());
+    } catch (const std::bad_alloc&) {
+        dialogs.showError(texts::outOfMemory);
     } catch (const std::exception& e) {
         dialogs.showError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        // Nothing may leave a handler: Qt's event loop cannot carry it.
+        dialogs.showError(texts::unexpectedFailure);
     }
 }
 

@@ -37,6 +37,7 @@ EmptyListNote::EmptyListNote(QAbstractItemView* list, QLineEdit* search, const Q
     , m_whenEmpty(whenEmpty)
 {
     setObjectName(list->objectName() + QStringLiteral("Note"));
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     auto* layout = new QVBoxLayout(list->viewport());

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionTab>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace nuvo {
 
@@ -126,6 +129,8 @@ QPushButton* makeFlatButton(const QString& objectName, const QString& caption, Q
 QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* parent, int pointSize)
 {
     auto* label = new QLabel(text, parent);
+    // Labels show names and notes from the server: never as rich text.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(objectName);
     if (pointSize > 0) {
         QFont f = label->font();
@@ -140,7 +145,37 @@ EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName
     auto* edit = new EnterLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
+    keepOnOneLine(edit);
     return edit;
+}
+
+namespace {
+
+// Takes line breaks out before the edit stores the text, so that every listener
+// of the edit's text sees the one line only.
+class OneLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const auto isBreak = [](QChar c) {
+            return c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+                   c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        };
+        const auto before = std::count_if(
+            input.cbegin(), input.cbegin() + qBound(qsizetype(0), qsizetype(pos), input.size()),
+            isBreak);
+        input.removeIf(isBreak);
+        pos -= int(before);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void keepOnOneLine(QLineEdit* edit)
+{
+    edit->setValidator(new OneLineValidator(edit));
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, const QString& caption)

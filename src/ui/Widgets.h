@@ -59,6 +59,9 @@ QPushButton* makeFlatButton(const QString& objectName, const QString& caption, Q
 QLabel* makeLabel(const QString& objectName, const QString& text, QWidget* parent,
                   int pointSize = 0);
 EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName, QWidget* parent);
+// A line break pasted into a one-line field is removed as it arrives: the
+// field's text becomes one line of a file (the profile, a note name, a code).
+void keepOnOneLine(QLineEdit* edit);
 
 // A top-level window of the program: its name, caption and a close box only.
 void setUpWindow(QWidget* window, const QString& objectName, const QString& caption);

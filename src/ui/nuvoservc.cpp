@@ -6,10 +6,12 @@
 #include "EntryListModel.h"
 #include "Guard.h"
 #include "ListSearch.h"
+#include "NoteFiles.h"
 #include "Platform.h"
 #include "StoreExchange.h"
 #include "Texts.h"
 #include "UrlOpener.h"
+#include "WebAddress.h"
 #include "Widgets.h"
 
 #include <QFileInfo>
@@ -23,7 +25,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace nuvo {
@@ -136,6 +137,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     auto* codeRow = new QHBoxLayout;
     auto* button6 = makeButton(QStringLiteral("Button6"), texts::ownerPassword, tab);
     TMSFMXEdit3 = new QLineEdit(tab);
+    keepOnOneLine(TMSFMXEdit3);
     TMSFMXEdit3->setObjectName(QStringLiteral("TMSFMXEdit3"));
     TMSFMXEdit3->setAccessibleName(texts::code);
     TMSFMXEdit3->setEchoMode(QLineEdit::Password);
@@ -183,6 +185,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
                                      picture(QStringLiteral("phone")), QSize(40, 40), tab);
     connect(image6, &QToolButton::clicked, this, &TPhoneDialerForm::btnMakeCallClick);
     edtTelephoneNumber = new QLineEdit(tab);
+    keepOnOneLine(edtTelephoneNumber);
     edtTelephoneNumber->setObjectName(QStringLiteral("edtTelephoneNumber"));
     edtTelephoneNumber->setAccessibleName(texts::telephoneNumber);
     edtTelephoneNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -290,7 +293,7 @@ void TPhoneDialerForm::domatjar1()
 
 void TPhoneDialerForm::openurl1(const QString& address)
 {
-    m_platform.urlOpener->open(QStringLiteral("https://") + address);
+    run([&] { openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + address); });
 }
 
 void TPhoneDialerForm::ListView1ItemClick(const QModelIndex& index)
@@ -345,16 +348,11 @@ void TPhoneDialerForm::Button20Click()
         const QString code = TMSFMXEdit3->text();
         m_exchange.doimportkshf(code);
         const QString file = m_state.currentDir() + code + QStringLiteral(".html");
-        if (!QFileInfo::exists(file))
-            return;
-        try {
-            fillStatement(readLines(file), grid);
-        } catch (...) {
-            showStatementGrid(grid);
-            throw;
-        }
+        if (QFileInfo::exists(file))
+            fillStatement(readLines(file, fileLimits::statement), grid);
     });
-    showStatementGrid(grid);
+    // The rows read before a failure are shown; filling the grid is guarded too.
+    run([&] { showStatementGrid(grid); });
 }
 
 void TPhoneDialerForm::btnMakeCallClick()
@@ -370,12 +368,14 @@ void TPhoneDialerForm::Button35Click()
                                   // The page opens only on OK, with the typed text.
                                   if (!accepted)
                                       return;
-                                  QUrl page(whatsAppWebAddress());
-                                  page.setPath(QStringLiteral("/send"));
-                                  QUrlQuery query;
-                                  query.addQueryItem(QStringLiteral("text"), text);
-                                  page.setQuery(query);
-                                  m_platform.urlOpener->open(page.toString(QUrl::FullyEncoded));
+                                  run([&] {
+                                      QUrl page(whatsAppWebAddress());
+                                      page.setPath(QStringLiteral("/send"));
+                                      // Encoded by hand: a query object leaves "+",
+                                      // which the page reads as a blank.
+                                      page.setQuery(QStringLiteral("text=") + queryValue(text));
+                                      m_platform.urlOpener->open(page.toString(QUrl::FullyEncoded));
+                                  });
                               });
 }
 

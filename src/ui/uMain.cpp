@@ -366,7 +366,9 @@ QWidget* TLocationForm::buildGoogleTab()
         auto* hidden = new QWidget(listBox1);
         hidden->setObjectName(QString::fromLatin1(rowName));
         auto* h = new QHBoxLayout(hidden);
-        h->addWidget(new QLabel(caption, hidden));
+        auto* label = new QLabel(caption, hidden);
+        label->setTextFormat(Qt::PlainText);
+        h->addWidget(label);
         auto* box = new QDoubleSpinBox(hidden);
         box->setObjectName(QString::fromLatin1(boxName));
         box->setAccessibleName(caption);

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "Services.h"
 #include "UrlOpener.h"
+#include "WebAddress.h"
 #include "Widgets.h"
 
 #include <QFile>
@@ -41,29 +42,40 @@ void TLocationForm::Button45Click()
 
 void TLocationForm::Button8Click()
 {
-    m_platform.urlOpener->open(storeWebAddress(m_state.store, QStringLiteral("products.html")));
+    run([this] {
+        openWebAddress(*m_platform.urlOpener,
+                       storeWebAddress(m_state.store, QStringLiteral("products.html")));
+    });
 }
 
 void TLocationForm::Button43Click()
 {
-    m_platform.urlOpener->open(QStringLiteral("https://") + m_state.store.lfacebk);
+    run([this] {
+        openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + m_state.store.lfacebk);
+    });
 }
 
 void TLocationForm::Button57Click()
 {
-    m_platform.urlOpener->open(QStringLiteral("https://") + m_state.store.lyutyp);
+    run([this] {
+        openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + m_state.store.lyutyp);
+    });
 }
 
 void TLocationForm::Button46Click()
 {
-    m_platform.urlOpener->open(QStringLiteral("https://") + m_state.store.websit);
+    run([this] {
+        openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + m_state.store.websit);
+    });
 }
 
 void TLocationForm::Button56Click()
 {
-    QFile::remove(CurrentDir + QStringLiteral("prlist.html"));
-    QFile::remove(CurrentDir + QStringLiteral("prlist.js"));
-    m_platform.urlOpener->open(m_state.store.lprlist);
+    run([this] {
+        QFile::remove(CurrentDir + QStringLiteral("prlist.html"));
+        QFile::remove(CurrentDir + QStringLiteral("prlist.js"));
+        openWebAddress(*m_platform.urlOpener, m_state.store.lprlist);
+    });
 }
 
 void TLocationForm::Button23Click()

@@ -11,6 +11,7 @@
 #include "Platform.h"
 #include "Texts.h"
 #include "UrlOpener.h"
+#include "WebAddress.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
@@ -189,7 +190,10 @@ void TLocationForm::Timer1Timer()
 
 void TLocationForm::openMap(const QString& positionLine)
 {
-    m_platform.urlOpener->open(mapLink(mapServiceAddress(), splitPositionLine(positionLine)));
+    run([&] {
+        openWebAddress(*m_platform.urlOpener,
+                       mapLink(mapServiceAddress(), splitPositionLine(positionLine)));
+    });
 }
 
 void TLocationForm::showFetchedPosition(NoteKind kind)

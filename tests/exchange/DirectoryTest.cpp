@@ -100,8 +100,11 @@ TEST(EntryText, FormatTemplateWithTheRunningNumber)
 {
     EXPECT_EQ(formatEntryName("plain", 3), "plain");
     EXPECT_EQ(formatEntryName("%d", 3), "3");
-    EXPECT_EQ(formatEntryName("No %3d", 7), "No   7");
-    EXPECT_EQ(formatEntryName("%.3d-%%", 7), "007-%");
+    // Width and precision come from the server's data: they are not applied.
+    EXPECT_EQ(formatEntryName("No %3d", 7), "No 7");
+    EXPECT_EQ(formatEntryName("%.3d-%%", 7), "7-%");
+    EXPECT_EQ(formatEntryName("%9999d", 7), "7");
+    EXPECT_EQ(formatEntryName("%-9999.9999x|", 255), "FF|");
     for (const QString bad : {"%s", "%d %d", "100%", "%f"})
         EXPECT_THROW(formatEntryName(bad, 1), FileError) << bad.toStdString();
 }

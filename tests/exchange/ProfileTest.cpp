@@ -1,8 +1,12 @@
 #include "Profile.h"
+#include "DataFolder.h"
 #include "DayNotes.h"
+#include "FileError.h"
 #include "QtPrinters.h"
 #include "Texts.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,6 +14,23 @@
 using namespace nuvo;
 
 namespace {
+
+TEST(DataFolder, TheCommandLineFolderOrThePerUserFolderMadeOnFirstUse)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir(perUser).removeRecursively();
+    EXPECT_EQ(dataFolder(QString()), perUser);
+    EXPECT_TRUE(QFileInfo(perUser).isDir()) << "made on the first start";
+    EXPECT_NE(dataFolder(QString()), QDir::currentPath());
+
+    QTemporaryDir dir;
+    EXPECT_EQ(dataFolder(dir.filePath("a/b")), dir.filePath("a/b"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("a/b")).isDir());
+    writeFileAtomic(dir.filePath("file"), "x");
+    EXPECT_THROW(dataFolder(dir.filePath("file")), FileError);
+    EXPECT_THROW(dataFolder(dir.filePath("file/sub")), FileError);
+}
 
 class ProfileFileTest : public ::testing::Test {
 protected:

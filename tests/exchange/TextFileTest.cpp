@@ -156,6 +156,35 @@ TEST(TextFileRead, MissingFileIsAFileError)
 
 // A write that the file system cuts short leaves the previous file whole and no
 // temporary file beside it. The file size limit makes the write fail even for root.
+// Each cap is checked against the file's size before anything is read, so an
+// oversized file costs no memory; the files here are sparse.
+TEST(TextFileRead, AFileFromTheServerOverItsCapIsNotReadAtAll)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("from-server");
+    for (const qint64 cap : {fileLimits::directory, fileLimits::catalogue, fileLimits::statement,
+                             fileLimits::branches, fileLimits::note}) {
+        SCOPED_TRACE(cap);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("first\r\n") == 7 && file.resize(cap + 1));
+        file.close();
+        LineBuffer buffer;
+        buffer.setLines({"kept"});
+        try {
+            buffer.load(path, cap);
+            ADD_FAILURE() << "read a file over its cap";
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains(path));
+            EXPECT_TRUE(e.message().contains(QString::number(cap >> 20)));
+        }
+        EXPECT_EQ(buffer.lines(), QStringList{"kept"}) << "nothing partial";
+        EXPECT_THROW(readLines(path, cap), FileError);
+        ASSERT_TRUE(file.resize(cap));
+        EXPECT_EQ(readLines(path, cap).first(), "first") << "a file of exactly the cap is read";
+    }
+}
+
 TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole)
 {
     QTemporaryDir dir;

@@ -1,11 +1,15 @@
 #include "MainWindowFixture.h"
 
 #include "DayNotes.h"
+#include "ServerTree.h"
+#include "StoreDirectory.h"
 #include "Texts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -235,6 +239,42 @@ TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
     // The next start shows the placeholders for city and address again.
     EXPECT_EQ(editTexts(start()),
               QStringList({"Sami", "0999", texts::placeholderCity, texts::placeholderAddress}));
+}
+
+// After a directory in the Arabic code page was loaded, the profile is saved in
+// the buffer's encoding: a pasted line break must not shift its lines, and
+// characters the code page lacks must not become byte 0x1A.
+TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfileWhole)
+{
+    writeFile(kDirectoryFile,
+              encodeText(joinLines(ServerTree::keyedLines({ServerTree::category("16401", "سلام")})),
+                         TextEncoding::Windows1256));
+    start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* name = child<QLineEdit>("TMSFMXEdit12");
+    name->clear();
+    QGuiApplication::clipboard()->setText("علي\r\nحسن\n");
+    name->setFocus();
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "عليحسن");
+    child<QLineEdit>("TMSFMXEdit13")->setText("٠٩٣٣\u2028");
+    child<QLineEdit>("TMSFMXEdit15")->setText("پ 😀");
+    QTest::mouseClick(child<QPushButton>("SpeedButton1"), Qt::LeftButton);
+    const QByteArray bytes = readFileBytes(filePath(kProfileFile));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a mark";
+    EXPECT_FALSE(bytes.contains('\x1A'));
+    EXPECT_EQ(readLines(filePath(kProfileFile)),
+              QStringList({"عليحسن", "٠٩٣٣", "پ 😀", texts::placeholderAddress}));
+
+    // Names from the directory and notes are never rendered as rich text.
+    for (QWidget* window : QList<QWidget*>{form.get()}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(ProfileEdits, PanelToggles)

@@ -296,6 +296,22 @@ TEST_F(ServicesWindow, TabVisitsEachPageInReadingOrder)
     }
 }
 
+TEST_F(ServicesWindow, AStatementOverItsCapShowsAMessageAndNoRows)
+{
+    const QByteArray row = "1=2=" + QByteArray(1000, 'x') + "=2026-01-02=\r\n";
+    QByteArray big;
+    while (big.size() <= fileLimits::statement)
+        big += row;
+    ASSERT_TRUE(tree.writeFile("nour/big.html", big));
+    startWithStore();
+    services->show();
+    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("big");
+    clickService("Button20");
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains("big.html"));
+    EXPECT_EQ(statementRows().size(), 1) << "the headings only: nothing partial is shown";
+}
+
 TEST_F(ServicesWindow, StatementFromTheServer)
 {
     ASSERT_TRUE(tree.writeFile("nour/1234.html", QStringLiteral("120=0=فاتورة رقم 5=2026-01-02=\r\n"
@@ -484,12 +500,13 @@ TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
     dialogs.queueInput(false, "ignored");
     clickService("Button35");
     EXPECT_TRUE(urlOpener.opened.isEmpty());
-    dialogs.queueInput(true, "مرحبا & hi");
+    dialogs.queueInput(true, "مرحبا & hi 1+1=2 #x");
     clickService("Button35");
     ASSERT_EQ(urlOpener.opened.size(), 1);
     EXPECT_TRUE(urlOpener.opened[0].startsWith("https://web.whatsapp.com/send?text="));
+    EXPECT_FALSE(urlOpener.opened[0].contains('+')) << "a typed \"+\" would arrive as a blank";
     EXPECT_EQ(QUrlQuery(QUrl(urlOpener.opened[0])).queryItemValue("text", QUrl::FullyDecoded),
-              "مرحبا & hi");
+              "مرحبا & hi 1+1=2 #x");
 }
 
 TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
@@ -501,12 +518,26 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "\nرسالة السيد :Ali\n\nرسالة السيد :Ali");
     clickButton("Button8");
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example//nour/products.html");
+    const qsizetype opened = urlOpener.opened.size();
     writeFile("prlist.html", "stale");
     writeFile("prlist.js", "stale");
     QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(filePath("prlist.html")));
     EXPECT_FALSE(QFile::exists(filePath("prlist.js")));
-    EXPECT_EQ(urlOpener.opened.last(), "") << "an empty price list address is handed on as it is";
+    EXPECT_EQ(urlOpener.opened.size(), opened) << "an empty price list address is not opened";
+    ASSERT_EQ(dialogs.errors().size(), 1);
+
+    // Addresses from the directory open only as web pages.
+    dialogs.clear();
+    for (const QString address : {"file:///etc/passwd", "prlist.html", "javascript:alert(1)"}) {
+        state->store.lprlist = address;
+        QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
+    }
+    EXPECT_EQ(dialogs.errors().size(), 3);
+    EXPECT_EQ(urlOpener.opened.size(), opened);
+    state->store.lprlist = "https://shop.example/prices.html";
+    QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
+    EXPECT_EQ(urlOpener.opened.last(), "https://shop.example/prices.html");
 
     clickButton("SpeedButton3");
     EXPECT_EQ(state->companyLogin.cmpmobl, "0933000000");
