@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListDelegates.h"
 #include "OrderDocument.h"
 #include "OrderPanel.h"
 #include "Platform.h"
@@ -176,6 +177,9 @@ QWidget* TEndrMW::buildDetailsTab()
     ImCaptured->setMinimumHeight(120);
     ImCaptured->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ImCaptured->setScaledContents(true);
+    ImCaptured->setWordWrap(true);
+    ImCaptured->setStyleSheet(QStringLiteral("color: #757575; font-size: 14pt;"));
+    ImCaptured->setText(texts::noProductChosen);
     ImCaptured->installEventFilter(this);
     pictureLayout->addWidget(ImCaptured);
     column->addWidget(CalloutPanel1, 1);
@@ -192,6 +196,7 @@ QWidget* TEndrMW::buildDetailsTab()
     // A branch's price is shown for reading; only the product's own price is added.
     auto* branchDelegate = new ProductDelegate(ListView1);
     branchDelegate->setPriceIsButton(false);
+    branchDelegate->setPictureSize(QSize(80, 70));
     ListView1->setItemDelegate(branchDelegate);
     ListView1->setUniformItemSizes(true);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -223,8 +228,10 @@ QWidget* TEndrMW::buildDetailsTab()
     Label1 = makeLabel(QStringLiteral("Label1"), texts::doubleDash, labels);
     Label2 = makeLabel(QStringLiteral("Label2"), texts::doubleDash, labels);
     Label4 = makeLabel(QStringLiteral("Label4"), texts::doubleDash, labels);
-    for (QLabel* l : {Label1, Label2, Label4})
+    for (QLabel* l : {Label1, Label2, Label4}) {
+        wrapToWidth(l);
         labelColumn->addWidget(l);
+    }
     column->addWidget(labels);
 
     Button13 =
@@ -267,6 +274,8 @@ QWidget* TEndrMW::buildSlidesTab()
     TMSFMXTileList2->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     TMSFMXTileList2->setContentsMargins(0, 0, 0, 0);
     TMSFMXTileList2->setSpacing(0);
+    m_noSlides =
+        addEmptyText(TMSFMXTileList2, QStringLiteral("TMSFMXTileList2Text"), texts::noSlides);
     column->addWidget(TMSFMXTileList2, 1);
     auto* toolBar3 = new QHBoxLayout;
     auto* image2 = new PictureButton(QStringLiteral("Image2"), texts::fetchSlides,
@@ -408,7 +417,7 @@ void TEndrMW::clearDetails()
         l->setText(texts::doubleDash);
     Memo6->clear();
     Button13->hide();
-    ImCaptured->setPixmap(QPixmap());
+    ImCaptured->setText(texts::noProductChosen);
 }
 
 void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
@@ -456,7 +465,10 @@ void TEndrMW::showProductPicture()
     QPixmap pixmap;
     if (isPlainName(kmlFile) && QFileInfo::exists(path))
         pixmap.load(path);
-    ImCaptured->setPixmap(pixmap);
+    if (pixmap.isNull())
+        ImCaptured->setText(texts::noProductPicture);
+    else
+        ImCaptured->setPixmap(pixmap);
 }
 
 void TEndrMW::addCurrentProduct()
@@ -609,6 +621,7 @@ void TEndrMW::dorunsld()
         item->setSizeHint(tile);
     }
     TMSFMXTileList2->setUpdatesEnabled(true);
+    m_noSlides->setVisible(TMSFMXTileList2->count() == 0);
 }
 
 void TEndrMW::Image2MouseUp()

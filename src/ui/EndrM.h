@@ -138,6 +138,7 @@ private:
     QPushButton* Button19 = nullptr;
 
     QListWidget* TMSFMXTileList2 = nullptr;
+    QLabel* m_noSlides = nullptr;
 
     QIcon m_orderIcon;
     QLabel* m_addNotice = nullptr;

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListDelegates.h"
 #include "Platform.h"
 #include "StoreExchange.h"
 #include "Texts.h"
@@ -28,6 +29,9 @@ namespace nuvo {
 
 namespace {
 
+// The banner across a tab, within the window's 378 pixels with its button's frame.
+const QSize kBanner(352, 59);
+
 // Columns 5 and 6 stay empty; they take no room.
 const int kStatementWidths[] = {5, 60, 60, 140, 80, 2, 2};
 
@@ -39,6 +43,7 @@ QListView* makeMenuList(const QString& name, const QString& caption, QStandardIt
     list->setAccessibleName(caption);
     list->setModel(model);
     list->setIconSize(QSize(80, 70));
+    list->setItemDelegate(new PictureEntryDelegate(QSize(80, 70), 75, list));
     list->setWordWrap(true);
     list->setUniformItemSizes(true);
     list->setSpacing(2);
@@ -102,7 +107,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSite,
-                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+                                     picture(QStringLiteral("banner")), kBanner, tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
 
@@ -129,6 +134,10 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
     TMSFMXGrid1->setAccessibleName(texts::statement);
     TMSFMXGrid1->setColumnCount(7);
+    // The columns stand from the left in their order, as the statement is laid out;
+    // each cell still reads right to left.
+    TMSFMXGrid1->setLayoutDirection(Qt::LeftToRight);
+    TMSFMXGrid1->setItemDelegate(new RightToLeftTextDelegate(TMSFMXGrid1));
     TMSFMXGrid1->horizontalHeader()->hide();
     TMSFMXGrid1->verticalHeader()->hide();
     TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
@@ -144,7 +153,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSite,
-                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+                                     picture(QStringLiteral("banner")), kBanner, tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
 
@@ -188,7 +197,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSite,
-                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+                                     picture(QStringLiteral("banner")), kBanner, tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
     auto* buttons = new QHBoxLayout;
