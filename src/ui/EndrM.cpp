@@ -230,6 +230,8 @@ QWidget* TEndrMW::buildDetailsTab()
     Label4 = makeLabel(QStringLiteral("Label4"), texts::doubleDash, labels);
     for (QLabel* l : {Label1, Label2, Label4}) {
         wrapToWidth(l);
+        // At the right even while they hold no Arabic, such as the first "--".
+        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         labelColumn->addWidget(l);
     }
     column->addWidget(labels);
@@ -274,6 +276,8 @@ QWidget* TEndrMW::buildSlidesTab()
     TMSFMXTileList2->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     TMSFMXTileList2->setContentsMargins(0, 0, 0, 0);
     TMSFMXTileList2->setSpacing(0);
+    // One row of pages, turned sideways.
+    TMSFMXTileList2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_noSlides =
         addEmptyText(TMSFMXTileList2, QStringLiteral("TMSFMXTileList2Text"), texts::noSlides);
     column->addWidget(TMSFMXTileList2, 1);
@@ -310,6 +314,11 @@ bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
         ImCapturedClick();
         return true;
     }
+    // A slide fills the page it is shown on, however large the list was when the
+    // tiles were built.
+    if (watched == TMSFMXTileList2->viewport() && event->type() == QEvent::Resize &&
+        TMSFMXTileList2->count() > 0 && TMSFMXTileList2->iconSize() != slideTileSize())
+        dorunsld();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -607,7 +616,7 @@ void TEndrMW::dorunsld()
     TMSFMXTileList2->setUpdatesEnabled(false);
     TMSFMXTileList2->clear();
     const QString folder = localStoreFolder();
-    const QSize tile = TMSFMXTileList2->viewport()->size().expandedTo(QSize(300, 400));
+    const QSize tile = slideTileSize();
     TMSFMXTileList2->setIconSize(tile);
     for (int n = 1; n <= StoreExchange::kSlides; ++n) {
         const QString path = folder + StoreExchange::slideName(n);
@@ -622,6 +631,13 @@ void TEndrMW::dorunsld()
     }
     TMSFMXTileList2->setUpdatesEnabled(true);
     m_noSlides->setVisible(TMSFMXTileList2->count() == 0);
+}
+
+QSize TEndrMW::slideTileSize() const
+{
+    // Before the tab was first laid out the list has no size of its own yet.
+    const QSize page = TMSFMXTileList2->viewport()->size();
+    return page.width() >= 100 && page.height() >= 100 ? page : QSize(300, 400);
 }
 
 void TEndrMW::Image2MouseUp()

@@ -78,6 +78,8 @@ private:
     void showProductPicture();
     void dorunsld();
     QString localStoreFolder() const;
+    // The size of one slide tile: the whole page of the tile list.
+    QSize slideTileSize() const;
     void run(const std::function<void()>& body);
 
     QWidget* buildStoreTab();

@@ -357,6 +357,8 @@ QWidget* TLocationForm::buildGoogleTab()
 
     auto* listBox1 = new QWidget(tab);
     listBox1->setObjectName(QStringLiteral("ListBox1"));
+    // Rows of Latin captions: the caption at the left, the switch at the right.
+    listBox1->setLayoutDirection(Qt::LeftToRight);
     auto* rows = new QVBoxLayout(listBox1);
     rows->setContentsMargins(0, 0, 0, 0);
 
