@@ -312,3 +312,13 @@ inline const QString telephoneNumber = QStringLiteral("رقم الهاتف");
 inline const QString webTools = QStringLiteral("ادوات الويب");
 inline const QString localLog = QStringLiteral("سجل النشاط");
 } // namespace nuvo::texts
+
+// What a place says while it has nothing to show.
+namespace nuvo::texts {
+inline const QString mapInBrowser =
+    QStringLiteral("تفتح الخريطة في المتصفح: اضغط «غوغل» في صفحة «حول البرنامج»");
+inline const QString noSlides =
+    QStringLiteral("لا توجد صور للمتجر بعد. اضغط على الكاميرا في الاسفل لجلبها");
+inline const QString noProductPicture = QStringLiteral("لا توجد صورة لهذه المادة");
+inline const QString noProductChosen = QStringLiteral("اختر مادة من صفحة المتجر لعرض تفاصيلها");
+} // namespace nuvo::texts

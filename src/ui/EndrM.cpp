@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListDelegates.h"
 #include "OrderDocument.h"
 #include "OrderPanel.h"
 #include "Platform.h"
@@ -177,6 +178,9 @@ QWidget* TEndrMW::buildDetailsTab()
     ImCaptured->setMinimumHeight(120);
     ImCaptured->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ImCaptured->setScaledContents(true);
+    ImCaptured->setWordWrap(true);
+    ImCaptured->setStyleSheet(QStringLiteral("color: #757575; font-size: 14pt;"));
+    ImCaptured->setText(texts::noProductChosen);
     ImCaptured->installEventFilter(this);
     pictureLayout->addWidget(ImCaptured);
     column->addWidget(CalloutPanel1, 1);
@@ -193,6 +197,7 @@ QWidget* TEndrMW::buildDetailsTab()
     // A branch's price is shown for reading; only the product's own price is added.
     auto* branchDelegate = new ProductDelegate(ListView1);
     branchDelegate->setPriceIsButton(false);
+    branchDelegate->setPictureSize(QSize(80, 70));
     ListView1->setItemDelegate(branchDelegate);
     ListView1->setUniformItemSizes(true);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -224,8 +229,12 @@ QWidget* TEndrMW::buildDetailsTab()
     Label1 = makeLabel(QStringLiteral("Label1"), texts::doubleDash, labels);
     Label2 = makeLabel(QStringLiteral("Label2"), texts::doubleDash, labels);
     Label4 = makeLabel(QStringLiteral("Label4"), texts::doubleDash, labels);
-    for (QLabel* l : {Label1, Label2, Label4})
+    for (QLabel* l : {Label1, Label2, Label4}) {
+        wrapToWidth(l);
+        // At the right even while they hold no Arabic, such as the first "--".
+        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         labelColumn->addWidget(l);
+    }
     column->addWidget(labels);
 
     Button13 =
@@ -268,6 +277,10 @@ QWidget* TEndrMW::buildSlidesTab()
     TMSFMXTileList2->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     TMSFMXTileList2->setContentsMargins(0, 0, 0, 0);
     TMSFMXTileList2->setSpacing(0);
+    // One row of pages, turned sideways.
+    TMSFMXTileList2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noSlides =
+        addEmptyText(TMSFMXTileList2, QStringLiteral("TMSFMXTileList2Text"), texts::noSlides);
     column->addWidget(TMSFMXTileList2, 1);
     auto* toolBar3 = new QHBoxLayout;
     auto* image2 = new PictureButton(QStringLiteral("Image2"), texts::fetchSlides,
@@ -302,6 +315,11 @@ bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
         ImCapturedClick();
         return true;
     }
+    // A slide fills the page it is shown on, however large the list was when the
+    // tiles were built.
+    if (watched == TMSFMXTileList2->viewport() && event->type() == QEvent::Resize &&
+        TMSFMXTileList2->count() > 0 && TMSFMXTileList2->iconSize() != slideTileSize())
+        dorunsld();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -409,7 +427,7 @@ void TEndrMW::clearDetails()
         l->setText(texts::doubleDash);
     Memo6->clear();
     Button13->hide();
-    ImCaptured->setPixmap(QPixmap());
+    ImCaptured->setText(texts::noProductChosen);
 }
 
 void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
@@ -457,7 +475,10 @@ void TEndrMW::showProductPicture()
     QPixmap pixmap;
     if (isPlainName(kmlFile) && QFileInfo::exists(path))
         pixmap.load(path);
-    ImCaptured->setPixmap(pixmap);
+    if (pixmap.isNull())
+        ImCaptured->setText(texts::noProductPicture);
+    else
+        ImCaptured->setPixmap(pixmap);
 }
 
 void TEndrMW::addCurrentProduct()
@@ -596,7 +617,7 @@ void TEndrMW::dorunsld()
     TMSFMXTileList2->setUpdatesEnabled(false);
     TMSFMXTileList2->clear();
     const QString folder = localStoreFolder();
-    const QSize tile = TMSFMXTileList2->viewport()->size().expandedTo(QSize(300, 400));
+    const QSize tile = slideTileSize();
     TMSFMXTileList2->setIconSize(tile);
     for (int n = 1; n <= StoreExchange::kSlides; ++n) {
         const QString path = folder + StoreExchange::slideName(n);
@@ -610,6 +631,14 @@ void TEndrMW::dorunsld()
         item->setSizeHint(tile);
     }
     TMSFMXTileList2->setUpdatesEnabled(true);
+    m_noSlides->setVisible(TMSFMXTileList2->count() == 0);
+}
+
+QSize TEndrMW::slideTileSize() const
+{
+    // Before the tab was first laid out the list has no size of its own yet.
+    const QSize page = TMSFMXTileList2->viewport()->size();
+    return page.width() >= 100 && page.height() >= 100 ? page : QSize(300, 400);
 }
 
 void TEndrMW::Image2MouseUp()

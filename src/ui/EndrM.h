@@ -78,6 +78,8 @@ private:
     void showProductPicture();
     void dorunsld();
     QString localStoreFolder() const;
+    // The size of one slide tile: the whole page of the tile list.
+    QSize slideTileSize() const;
     void run(const std::function<void()>& body);
 
     QWidget* buildStoreTab();
@@ -138,6 +140,7 @@ private:
     QPushButton* Button19 = nullptr;
 
     QListWidget* TMSFMXTileList2 = nullptr;
+    QLabel* m_noSlides = nullptr;
 
     QIcon m_orderIcon;
     QLabel* m_addNotice = nullptr;

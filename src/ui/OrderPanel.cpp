@@ -5,6 +5,7 @@
 #include "Devices.h"
 #include "Dialogs.h"
 #include "Guard.h"
+#include "ListDelegates.h"
 #include "PhoneContact.h"
 #include "Platform.h"
 #include "Texts.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QTextEdit>
@@ -26,9 +28,9 @@ namespace nuvo {
 
 namespace {
 
-// The name column is narrower than the stores' 190 so that price and amount fit
-// beside it in the window's 370 pixels.
-const int kColumnWidths[Cart::ColumnCount] = {25, 150, 32, 50, 60, 2, 30};
+// Sequence, name, quantity, price and amount fill the tab's width; the narrow
+// number column and the empty last column run past its edge and are never scrolled to.
+const int kColumnWidths[Cart::ColumnCount] = {25, 190, 32, 50, 60, 2, 30};
 
 QString headerText(int column)
 {
@@ -108,6 +110,11 @@ QVariant CartModel::headerData(int section, Qt::Orientation orientation, int rol
 CartGrid::CartGrid(QWidget* parent)
     : QTableView(parent)
 {
+    // The columns stand from the left in the cart's order, as the grid is laid out;
+    // each cell still reads right to left.
+    setLayoutDirection(Qt::LeftToRight);
+    setItemDelegate(new RightToLeftTextDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_emptyText = new QLabel(texts::emptyCart, viewport());
     m_emptyText->setObjectName(QStringLiteral("EmptyCartText"));
     m_emptyText->setAlignment(Qt::AlignCenter);
@@ -123,6 +130,12 @@ void CartGrid::commitOpenEditor()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void CartGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(0);
 }
 
 void CartGrid::showEmptyText(bool empty)

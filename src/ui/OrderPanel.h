@@ -54,6 +54,8 @@ public:
     // Hands the open editor's text to the model and closes the editor.
     void commitOpenEditor();
     void showEmptyText(bool empty);
+    // Scrolls up and down only: the columns past the tab's edge are not for reading.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "ArabicFold.h"
 #include "EntryListModel.h"
+#include "ListDelegates.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,6 +12,19 @@
 #include <QPixmap>
 
 namespace nuvo {
+
+namespace {
+
+// A product without a picture of its own never shows the shop's house, which
+// stands for a store, nor an empty place: it gets a neutral picture instead.
+QIcon pictureWithoutFile(CategoryPicture category)
+{
+    if (category == CategoryPicture::Shop || category == CategoryPicture::None)
+        return picture(QStringLiteral("no-picture"));
+    return EntryListModel::categoryIcon(category);
+}
+
+} // namespace
 
 ProductListModel::ProductListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -22,7 +37,7 @@ void ProductListModel::setCatalogue(std::shared_ptr<const ParsedCatalogue> all,
     beginResetModel();
     m_all = std::move(all);
     m_folder = folder;
-    m_categoryIcon = EntryListModel::categoryIcon(category);
+    m_categoryIcon = pictureWithoutFile(category);
     m_pictures.clear();
     m_listed.clear();
     m_visible.clear();
@@ -158,8 +173,11 @@ void ProductDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(pal.color(QPalette::Midlight));
     painter->drawLine(r.bottomLeft(), r.bottomRight());
 
+    // Picture at the left, price at the right and the name between them aligned
+    // to the right, in any layout direction.
     const QRect button = buttonRect(r);
-    const QRect picture(r.left() + 6, r.top() + (r.height() - 60) / 2, 70, 60);
+    const QRect picture(r.left() + 6, r.top() + (r.height() - m_picture.height()) / 2,
+                        m_picture.width(), m_picture.height());
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     if (!icon.isNull())
         icon.paint(painter, picture);
@@ -178,8 +196,8 @@ void ProductDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect text(picture.right() + 8, r.top() + 2, button.left() - picture.right() - 16,
                      r.height() - 4);
     painter->setPen(pal.color(QPalette::Text));
-    painter->drawText(text, Qt::AlignVCenter | Qt::AlignTrailing | Qt::TextWordWrap,
-                      index.data(Qt::DisplayRole).toString());
+    drawWrappedText(painter, text, index.data(Qt::DisplayRole).toString(),
+                    Qt::AlignRight | Qt::AlignVCenter);
     painter->restore();
 }
 

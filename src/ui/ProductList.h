@@ -68,6 +68,8 @@ public:
 
     // Whether the price is drawn and pressed as a button; otherwise it is plain text.
     void setPriceIsButton(bool button) { m_priceIsButton = button; }
+    // The picture's size, stretched into it; 70 by 60 unless set.
+    void setPictureSize(QSize size) { m_picture = size; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -82,6 +84,7 @@ Q_SIGNALS:
 
 private:
     bool m_priceIsButton = true;
+    QSize m_picture{70, 60};
 };
 
 } // namespace nuvo

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionTab>
 #include <QValidator>
 
@@ -16,6 +17,32 @@ namespace nuvo {
 namespace {
 constexpr int kTabHeight = 49;
 constexpr int kTabIconSize = 22;
+
+// Paints a label's text elided to the label's width instead of the label itself.
+class ElidedPainter : public QObject {
+public:
+    explicit ElidedPainter(QLabel* label)
+        : QObject(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* label = static_cast<QLabel*>(watched);
+        QPainter painter(label);
+        const QRect r = label->contentsRect();
+        const QString text =
+            label->fontMetrics().elidedText(label->text(), Qt::ElideRight, r.width());
+        label->style()->drawItemText(
+            &painter, r, QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+            label->palette(), label->isEnabled(), text, label->foregroundRole());
+        return true;
+    }
+};
 } // namespace
 
 void EnterLineEdit::focusInEvent(QFocusEvent* event)
@@ -176,6 +203,23 @@ public:
 void keepOnOneLine(QLineEdit* edit)
 {
     edit->setValidator(new OneLineValidator(edit));
+}
+
+void elideToWidth(QLabel* label)
+{
+    label->setWordWrap(false);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+    new ElidedPainter(label);
+}
+
+void wrapToWidth(QLabel* label)
+{
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, const QString& caption)

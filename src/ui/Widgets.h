@@ -63,6 +63,12 @@ EnterLineEdit* makeEdit(const QString& objectName, const QString& accessibleName
 // field's text becomes one line of a file (the profile, a note name, a code).
 void keepOnOneLine(QLineEdit* edit);
 
+// A one-line label that never widens its window: a text longer than the label's
+// width ends in an ellipsis on screen; the label's text itself stays whole.
+void elideToWidth(QLabel* label);
+// A label that wraps its text within the width its layout gives it, however long.
+void wrapToWidth(QLabel* label);
+
 // A top-level window of the program: its name, caption and a close box only.
 void setUpWindow(QWidget* window, const QString& objectName, const QString& caption);
 // Each show flips the window's solid white fill: the first paints white, the next removes it.

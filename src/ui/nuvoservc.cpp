@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListDelegates.h"
 #include "ListSearch.h"
 #include "NoteFiles.h"
 #include "Platform.h"
@@ -31,21 +32,14 @@ namespace nuvo {
 
 namespace {
 
+// The banner across a tab, within the window's 378 pixels with its button's frame.
+const QSize kBanner(352, 59);
+
 // Columns 5 and 6 stay empty; they take no room.
 const int kStatementWidths[] = {5, 60, 60, 140, 80, 2, 2};
 
 constexpr QSize kEntryPicture(80, 70);
 constexpr int kEntryHeight = 75;
-
-// Every menu entry is the same height, whatever its caption.
-class MenuEntryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kEntryHeight);
-    }
-};
 
 QListView* makeMenuList(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -53,7 +47,7 @@ QListView* makeMenuList(const QString& name, const QString& caption, QWidget* pa
     list->setObjectName(name);
     list->setAccessibleName(caption);
     list->setIconSize(kEntryPicture);
-    list->setItemDelegate(new MenuEntryDelegate(list));
+    list->setItemDelegate(new PictureEntryDelegate(kEntryPicture, kEntryHeight, list));
     list->setWordWrap(true);
     list->setUniformItemSizes(true);
     QFont f = list->font();
@@ -130,7 +124,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSiteLink,
-                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+                                     picture(QStringLiteral("banner")), kBanner, tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
 
@@ -161,6 +155,10 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
     TMSFMXGrid1->setAccessibleName(texts::statement);
     TMSFMXGrid1->setColumnCount(7);
+    // The columns stand from the left in their order, as the statement is laid out;
+    // each cell still reads right to left.
+    TMSFMXGrid1->setLayoutDirection(Qt::LeftToRight);
+    TMSFMXGrid1->setItemDelegate(new RightToLeftTextDelegate(TMSFMXGrid1));
     TMSFMXGrid1->horizontalHeader()->hide();
     TMSFMXGrid1->verticalHeader()->hide();
     TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
@@ -176,7 +174,7 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSiteLink,
-                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+                                     picture(QStringLiteral("banner")), kBanner, tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
 
@@ -222,7 +220,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSiteLink,
-                                     picture(QStringLiteral("banner")), QSize(360, 60), tab);
+                                     picture(QStringLiteral("banner")), kBanner, tab);
     connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
     column->addWidget(banner);
     auto* buttons = new QHBoxLayout;

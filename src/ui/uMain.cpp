@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Guard.h"
+#include "ListDelegates.h"
 #include "ListSearch.h"
 #include "Platform.h"
 #include "StoreCard.h"
@@ -162,6 +163,7 @@ QWidget* TLocationForm::buildCompaniesTab()
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setAccessibleName(texts::companies);
     ListView1->setIconSize(QSize(50, 40));
+    ListView1->setItemDelegate(new PictureEntryDelegate(QSize(50, 40), 50, ListView1));
     ListView1->setWordWrap(true);
     ListView1->setUniformItemSizes(true);
     ListView1->setSpacing(1);
@@ -297,6 +299,8 @@ QWidget* TLocationForm::buildAboutTab()
     periodic->addWidget(CheckBox1);
     Label10 = makeLabel(QStringLiteral("Label10"), texts::dash, tab);
     Label11 = makeLabel(QStringLiteral("Label11"), texts::dash, tab);
+    elideToWidth(Label10);
+    elideToWidth(Label11);
     periodic->addWidget(Label10, 1);
     periodic->addWidget(Label11, 1);
 
@@ -346,6 +350,8 @@ QWidget* TLocationForm::buildGoogleTab()
 
     auto* listBox1 = new QWidget(tab);
     listBox1->setObjectName(QStringLiteral("ListBox1"));
+    // Rows of Latin captions: the caption at the left, the switch at the right.
+    listBox1->setLayoutDirection(Qt::LeftToRight);
     auto* rows = new QVBoxLayout(listBox1);
     rows->setContentsMargins(0, 0, 0, 0);
 
@@ -391,6 +397,8 @@ QWidget* TLocationForm::buildGoogleTab()
     webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     webBrowser1->setAccessibleName(texts::map);
     webBrowser1->setOpenExternalLinks(false);
+    // Maps open in the user's browser; the tab says so instead of standing blank.
+    addEmptyText(webBrowser1, QStringLiteral("WebBrowser1Text"), texts::mapInBrowser);
     column->addWidget(webBrowser1, 1);
     return tab;
 }
@@ -408,14 +416,14 @@ QWidget* TLocationForm::buildShoppingTab()
     connect(Image5, &QToolButton::clicked, this, &TLocationForm::Image5Click);
     column->addWidget(Image5, 0, Qt::AlignHCenter);
     Label27 = makeLabel(QStringLiteral("Label27"), texts::storeHeadline, tab, 14);
-    Label27->setWordWrap(true);
+    wrapToWidth(Label27);
     Label27->setAlignment(Qt::AlignCenter);
     column->addWidget(Label27);
     Label28 = makeLabel(QStringLiteral("Label28"), texts::doubleDash, tab);
     Label29 = makeLabel(QStringLiteral("Label29"), texts::doubleDash, tab);
     for (QLabel* label : {Label28, Label29}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
+        wrapToWidth(label);
         column->addWidget(label);
     }
 

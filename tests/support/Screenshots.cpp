@@ -11,7 +11,9 @@
 #include "FtpServer.h"
 #include "LibZipReader.h"
 #include "Platform.h"
+#include "ProductList.h"
 #include "RecordingDialogs.h"
+#include "ServerTree.h"
 #include "StoreExchange.h"
 #include "StoreServer.h"
 #include "nuvoservc.h"
@@ -20,6 +22,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -134,6 +138,8 @@ int main(int argc, char** argv)
     endrMW.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
     endrMW.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
     ok &= save(endrMW, folder, QStringLiteral("walk-5-products"));
+    if (auto* notice = endrMW.findChild<QLabel*>(QStringLiteral("AddNotice")))
+        notice->hide();
     for (int i = 1; i < 3; ++i) {
         shopTabs->setCurrentIndex(i);
         ok &= save(endrMW, folder,
@@ -154,9 +160,57 @@ int main(int argc, char** argv)
     for (const auto& shown : dialogs.shown())
         QTextStream(stdout) << "dialog: " << shown.text << '\n';
     const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };
-    ok &= saveTabs(endrMW, folder, QStringLiteral("shopping"), plain);
     ok &= saveTabs(phoneDialerForm, folder, QStringLiteral("services"), plain);
     accessCameraAppForm.show();
     ok &= save(accessCameraAppForm, folder, QStringLiteral("camera"));
+    accessCameraAppForm.hide();
+
+    // The shopping window opened afresh: an empty cart, no product chosen, no slides
+    // on the device; then a product without a picture, and the slides fetched.
+    locationForm.Button16Click();
+    ok &= saveTabs(endrMW, folder, QStringLiteral("empty"), plain);
+    endrMW.show();
+    shopTabs->setCurrentIndex(0);
+    endrMW.Button4Click();
+    for (int r = 0; r < products->model()->rowCount(); ++r) {
+        const QModelIndex index = products->model()->index(r, 0);
+        if (!QFileInfo::exists(
+                exchange.localStoreFolder() +
+                index.data(nuvo::ProductListModel::DetailRole).toString().section(u'!', 0, 0) +
+                QStringLiteral(".jpg"))) {
+            products->scrollTo(index, QAbstractItemView::PositionAtTop);
+            endrMW.ListViewBottomDetailItemClick(index);
+            break;
+        }
+    }
+    ok &= save(endrMW, folder, QStringLiteral("state-1-products"));
+    shopTabs->setCurrentIndex(2);
+    ok &= save(endrMW, folder, QStringLiteral("state-2-no-picture"));
+    endrMW.Image2MouseUp();
+    shopTabs->setCurrentIndex(3);
+    ok &= save(endrMW, folder, QStringLiteral("state-3-slides"));
+    endrMW.hide();
+
+    // A store with a 200-character name: the windows keep their widths.
+    QString longName;
+    while (longName.size() < 200)
+        longName += QStringLiteral("متجر المواد الغذائية والمنزلية والقرطاسية ");
+    longName.truncate(200);
+    nuvo::test::ServerTree tree(ftpServer.publicHtml());
+    ok &= tree.writeDirectory(
+        {nuvo::test::ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر")),
+         nuvo::test::ServerTree::store(QStringLiteral("709"), longName, QStringLiteral("16406"),
+                                       QStringLiteral("nour"))});
+    locationForm.show();
+    mainTabs->setCurrentIndex(0);
+    locationForm.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
+    locationForm.ListView1ItemClick(list->model()->index(0, 0));
+    ok &= save(locationForm, folder, QStringLiteral("long-1-stores"));
+    locationForm.ListView1ItemClick(list->model()->index(0, 0));
+    ok &= save(locationForm, folder, QStringLiteral("long-2-store-card"));
+    mainTabs->setCurrentIndex(1);
+    ok &= save(locationForm, folder, QStringLiteral("long-3-about"));
+    QTextStream(stdout) << "main window width after the long name: " << locationForm.width()
+                        << '\n';
     return ok ? 0 : 1;
 }
