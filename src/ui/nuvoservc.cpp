@@ -9,6 +9,7 @@
 #include "Platform.h"
 #include "StoreExchange.h"
 #include "Texts.h"
+#include "TransferPanel.h"
 #include "UrlOpener.h"
 #include "Widgets.h"
 
@@ -118,6 +119,7 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
+    new TransferPanel(m_exchange.transfers(), this);
     placeCentred(this, QSize(378, 634));
     FormCreate();
 }
@@ -248,6 +250,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
 
 void TPhoneDialerForm::run(const std::function<void()>& body)
 {
+    const TransferWorker::Claim claim(m_exchange.transfers(), this);
     guarded(*m_platform.dialogs, body);
 }
 

@@ -48,10 +48,11 @@ protected:
     // Kills the server once a transfer has moved more than `after` bytes.
     void killServerAfter(qint64 after)
     {
-        storeServer->setActivity([this, after](bool running, qint64 done, qint64) {
-            if (running && done > after && server.isRunning())
-                server.stop();
-        });
+        QObject::connect(&storeServer->transfers(), &TransferWorker::progressed,
+                         [this, after](qint64 done, qint64) {
+                             if (done > after && server.isRunning())
+                                 server.stop();
+                         });
     }
     QString local(const QString& name) const { return dir.path() + "/" + name; }
 
