@@ -101,6 +101,9 @@ void TransferPanel::begin(const QString& title)
 {
     if (!mine())
         return;
+    m_active = true;
+    if (m_windowClosed)
+        m_worker.cancel(true);
     m_title->setText(title);
     showProgress(0, 0);
     setGeometry(m_window->rect());
@@ -115,7 +118,7 @@ void TransferPanel::begin(const QString& title)
 
 void TransferPanel::showProgress(qint64 done, qint64 total)
 {
-    if (!isVisible())
+    if (!m_active)
         return;
     const QLocale locale;
     if (total > 0) {
@@ -132,6 +135,7 @@ void TransferPanel::showProgress(qint64 done, qint64 total)
 
 void TransferPanel::end()
 {
+    m_active = false;
     if (m_filtering) {
         qApp->removeEventFilter(this);
         m_filtering = false;
@@ -141,9 +145,14 @@ void TransferPanel::end()
 
 bool TransferPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && isVisible())
-        m_worker.cancel(true);
-    if (watched == m_window && event->type() == QEvent::Resize && isVisible())
+    if (watched == m_window && event->type() == QEvent::Close) {
+        m_windowClosed = true;
+        if (m_active)
+            m_worker.cancel(true);
+    }
+    if (watched == m_window && event->type() == QEvent::Show)
+        m_windowClosed = false;
+    if (watched == m_window && event->type() == QEvent::Resize && m_active)
         setGeometry(m_window->rect());
     if (m_filtering && isInput(event->type())) {
         auto* widget = qobject_cast<QWidget*>(watched);

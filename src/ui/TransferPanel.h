@@ -36,6 +36,9 @@ private:
     QLabel* m_bytes;
     QPushButton* m_cancel;
     bool m_filtering = false;
+    bool m_active = false;
+    // Closed and not shown again: its handler's later transfers end at once.
+    bool m_windowClosed = false;
 };
 
 } // namespace nuvo
