@@ -45,8 +45,8 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
         const std::lock_guard lock(m_mutex);
         m_done = m_total = 0;
         m_fresh = false;
-        m_bodyEnded = false;
     }
+    m_bodyEnded = false;
     Q_EMIT started(title);
 
     std::exception_ptr failure;
@@ -57,14 +57,12 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
         } catch (...) {
             failure = std::current_exception();
         }
-        const std::lock_guard lock(m_mutex);
         m_bodyEnded = true;
     });
     QTimer poller;
     poller.setInterval(kPollMilliseconds);
     connect(&poller, &QTimer::timeout, &loop, [this, &loop] {
         poll();
-        const std::lock_guard lock(m_mutex);
         if (m_bodyEnded)
             loop.quit();
     });
@@ -72,12 +70,7 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     loop.exec();
     poller.stop();
     // The loop also ends when the program quits; the transfer ends with it.
-    bool ended = false;
-    {
-        const std::lock_guard lock(m_mutex);
-        ended = m_bodyEnded;
-    }
-    if (!ended)
+    if (!m_bodyEnded)
         cancel(true);
     worker.join();
 

@@ -98,7 +98,7 @@ private:
     qint64 m_done = 0;
     qint64 m_total = 0;
     bool m_fresh = false;
-    bool m_bodyEnded = false;
+    std::atomic<bool> m_bodyEnded{false};
 };
 
 } // namespace nuvo
