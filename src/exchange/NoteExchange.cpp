@@ -31,8 +31,9 @@ void NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStrin
     const QString staging = m_state.currentDir() + name;
     writeLines(staging, lines, TextEncoding::Utf8Bom);
     m_gupflg = kind;
-    const StoreServer::UploadOutcome outcome = m_server.replace(
-        m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store), staging, name);
+    const StoreServer::UploadOutcome outcome =
+        m_server.replace(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
+                         staging, name, texts::sendingNote);
     if (outcome == StoreServer::UploadOutcome::Sent) {
         if (!quiet)
             m_platform.dialogs->showMessage(texts::sent);
@@ -47,7 +48,7 @@ bool NoteExchange::doimportdcmn(NoteKind kind)
     const QString path = m_state.currentDir() + kFetchedNote;
     const TransferOutcome outcome =
         m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                           extension, path, kind == NoteKind::Message);
+                           extension, path, kind == NoteKind::Message, texts::loadingNote);
     // A note saved whole whose removal on the server failed is still this fetch's note;
     // after any other failure the file on disk, if any, is an earlier fetch's.
     return outcome == TransferOutcome::Done || outcome == TransferOutcome::NotListed ||

@@ -43,7 +43,15 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
         throw;
     }
 
-    switch (doupload(name, store, cart.totalText())) {
+    StoreServer::UploadOutcome outcome = StoreServer::UploadOutcome::FileMissing;
+    try {
+        outcome = doupload(name, store, cart.totalText());
+    } catch (...) {
+        // Cancelled: as when not sent, the record leaves the log and the file stays.
+        m_state.loadLog();
+        throw;
+    }
+    switch (outcome) {
     case StoreServer::UploadOutcome::Sent:
         m_state.saveLog();
         cart.clear();
@@ -69,8 +77,9 @@ StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name, const 
                                                      const QString& total)
 {
     const QString local = m_state.currentDir() + name;
-    const StoreServer::UploadOutcome outcome = m_server.upload(
-        m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store), local, name, true);
+    const StoreServer::UploadOutcome outcome =
+        m_server.upload(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store), local, name,
+                        true, texts::sendingOrder);
     switch (outcome) {
     case StoreServer::UploadOutcome::Sent:
         // The server holds the whole file under its name: the local copy may go.

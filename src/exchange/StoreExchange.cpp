@@ -51,7 +51,7 @@ void StoreExchange::doimportacnts()
     const QString dir = m_state.currentDir();
     m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStoreOf(m_state.store),
                              kDirectoryArchive, dir + kDirectoryArchive, dir + kDirectoryFile, dir,
-                             {kDirectoryFile});
+                             {kDirectoryFile}, texts::loadingDirectory);
 }
 
 void StoreExchange::dodownload()
@@ -59,7 +59,7 @@ void StoreExchange::dodownload()
     const QString& name = m_state.store.kmlFile1;
     requirePlainName(name);
     m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStoreOf(m_state.store), name,
-                      m_state.currentDir() + name, true);
+                      m_state.currentDir() + name, true, texts::loadingStorePicture);
 }
 
 std::optional<bool> StoreExchange::statusCheck()
@@ -67,7 +67,7 @@ std::optional<bool> StoreExchange::statusCheck()
     checkLocalStoreFolder();
     const QString folder = localStoreFolder();
     m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                      kStatusFile, folder + kStatusFile, false);
+                      kStatusFile, folder + kStatusFile, false, texts::checkingForUpdate);
     if (!QFileInfo::exists(folder + kStatusFile))
         return std::nullopt;
     return storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile);
@@ -82,13 +82,14 @@ std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
     checkLocalStoreFolder();
     const QString branches = number + QStringLiteral("br.jsn");
     m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), branches,
-                      folder + branches, false);
+                      folder + branches, false, texts::loadingProducts);
 
     checkLocalStoreFolder();
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
     m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
-                             archive, folder + archive, folder + catalogue, folder, {});
+                             archive, folder + archive, folder + catalogue, folder, {},
+                             texts::loadingProducts);
     if (!QFileInfo::exists(folder + catalogue))
         return std::nullopt;
 
@@ -113,7 +114,7 @@ void StoreExchange::doimportkshf(const QString& code)
         requirePlainName(code);
     const QString name = code + QStringLiteral(".html");
     m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), name,
-                      m_state.currentDir() + name, false);
+                      m_state.currentDir() + name, false, texts::loadingStatement);
 }
 
 namespace {
@@ -124,7 +125,7 @@ void StoreExchange::refreshPicture(const QString& name)
 {
     requirePlainName(name);
     m_server.download(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store()), name,
-                      localStoreFolder() + name, true);
+                      localStoreFolder() + name, true, texts::loadingPicture);
 }
 
 void StoreExchange::dodownloadsld()
@@ -133,21 +134,21 @@ void StoreExchange::dodownloadsld()
     for (int n = 1; n <= kSlides; ++n)
         names << slideName(n);
     m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store()), names,
-                            localStoreFolder());
+                            localStoreFolder(), texts::loadingSlides);
 }
 
 void StoreExchange::openftp()
 {
     // The local ledger is replaced only by a whole one from the server.
     m_server.downloadWhole(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                           kLedger, m_state.currentDir() + kLedger);
+                           kLedger, m_state.currentDir() + kLedger, texts::loadingLedger);
 }
 
 void StoreExchange::puttoftp()
 {
     if (m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                         m_state.currentDir() + kLedger,
-                         kLedger) == StoreServer::UploadOutcome::NothingToSend)
+                         m_state.currentDir() + kLedger, kLedger,
+                         texts::sendingLedger) == StoreServer::UploadOutcome::NothingToSend)
         m_platform.dialogs->showMessage(texts::noLedgerToSend);
 }
 

@@ -20,6 +20,9 @@ class StoreExchange {
 public:
     StoreExchange(Platform& platform, AppState& state, StoreServer& server);
 
+    // What runs this exchange's transfers, for the window's progress panel.
+    TransferWorker& transfers() { return m_server.transfers(); }
+
     // Fetches "actaswq.zip" from "public_html/" and unpacks it into the working directory.
     void doimportacnts();
     // Fetches the current store's picture from its parent folder, when listed there.

@@ -88,6 +88,29 @@ StoreServer::StoreServer(Platform& platform)
 
 StoreServer::~StoreServer() = default;
 
+void StoreServer::onWorker(const QString& title, const std::function<void()>& body)
+{
+    m_partlySentBy = nullptr;
+    m_partlySent.clear();
+    m_worker.run(title, [&] {
+        body();
+        if (m_worker.commit()) {
+            m_setAside.drop();
+            return;
+        }
+        m_setAside.restore();
+        if (m_partlySentBy) {
+            // The server may hold the bytes that arrived before the cancel.
+            constexpr int kCleanupMilliseconds = 5000;
+            m_worker.allowCleanup(kCleanupMilliseconds);
+            FtpClient& client = *m_partlySentBy;
+            if (client.connectAndLogin(m_platform.account))
+                client.removeIfPresent(m_partlySent);
+            client.close();
+        }
+    });
+}
+
 void StoreServer::show(TransferOutcome outcome)
 {
     switch (outcome) {
@@ -119,10 +142,8 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
                        const QString& name, TransferOutcome& failure)
 {
     client.close();
-    if (m_activity) {
-        m_activity(true, 0, 0);
-        client.setProgress([this](qint64 done, qint64 total) { m_activity(true, done, total); });
-    }
+    client.setProgress([this](qint64 done, qint64 total) { m_worker.report(done, total); });
+    client.setAbort([this] { return m_worker.shouldStop(); });
     m_rbb.clear();
     m_rmotfil.clear();
     m_mlfname.clear();
@@ -190,6 +211,8 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
 {
     m_sending = true;
     const QString temporary = joinRemote(client.currentDirectory(), temporaryName());
+    m_partlySentBy = &client;
+    m_partlySent = temporary;
     TransferOutcome outcome = TransferOutcome::Done;
     if (!client.store(localPath, temporary))
         outcome = failure(client, TransferOutcome::FileMissing);
@@ -199,25 +222,34 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     // Where the server still answers, a temporary file is not left behind.
     if (outcome != TransferOutcome::Done)
         client.removeIfPresent(temporary);
+    else
+        m_worker.commit(); // published: a cancel now comes too late
     return outcome;
 }
 
 void StoreServer::finish(FtpClient& client)
 {
     client.close();
-    client.setProgress({});
-    if (m_activity)
-        m_activity(false, 0, 0);
 }
 
 TransferOutcome StoreServer::download(FtpClient& client, FolderKind kind, const RemoteStore& store,
                                       const QString& name, const QString& localPath,
-                                      bool listingCheck)
+                                      bool listingCheck, const QString& title)
+{
+    TransferOutcome outcome = TransferOutcome::Done;
+    onWorker(title,
+             [&] { outcome = downloadBody(client, kind, store, name, localPath, listingCheck); });
+    show(outcome);
+    return outcome;
+}
+
+TransferOutcome StoreServer::downloadBody(FtpClient& client, FolderKind kind,
+                                          const RemoteStore& store, const QString& name,
+                                          const QString& localPath, bool listingCheck)
 {
     TransferOutcome outcome = TransferOutcome::Done;
     if (open(client, kind, store, name, outcome)) {
-        if (QFile::exists(localPath))
-            QFile::remove(localPath);
+        m_setAside.remove(localPath);
         bool ok = true;
         if (listingCheck && !listed(client, name, ok))
             outcome =
@@ -226,18 +258,19 @@ TransferOutcome StoreServer::download(FtpClient& client, FolderKind kind, const 
             outcome = failure(client, TransferOutcome::FileMissing);
     }
     finish(client);
-    show(outcome);
     return outcome;
 }
 
 TransferOutcome StoreServer::downloadWhole(FtpClient& client, FolderKind kind,
                                            const RemoteStore& store, const QString& name,
-                                           const QString& localPath)
+                                           const QString& localPath, const QString& title)
 {
     TransferOutcome outcome = TransferOutcome::Done;
-    if (open(client, kind, store, name, outcome))
-        retrieveWhole(client, m_rmotfil, localPath, outcome);
-    finish(client);
+    onWorker(title, [&] {
+        if (open(client, kind, store, name, outcome))
+            retrieveWhole(client, m_rmotfil, localPath, outcome);
+        finish(client);
+    });
     show(outcome);
     return outcome;
 }
@@ -246,109 +279,125 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
                                              const RemoteStore& store, const QString& name,
                                              const QString& archivePath,
                                              const QString& unpackedPath,
-                                             const QString& targetFolder, const QStringList& only)
+                                             const QString& targetFolder, const QStringList& only,
+                                             const QString& title)
 {
-    const TransferOutcome outcome = download(client, kind, store, name, archivePath, false);
-    if (outcome == TransferOutcome::NotConnected)
-        return outcome;
-    if (QFile::exists(unpackedPath))
-        QFile::remove(unpackedPath);
-    // A corrupt or empty archive unpacks nothing, and says nothing.
-    if (QFile::exists(archivePath))
-        m_platform.zip->extractAll(archivePath, targetFolder, only);
+    TransferOutcome outcome = TransferOutcome::Done;
+    onWorker(title, [&] {
+        outcome = downloadBody(client, kind, store, name, archivePath, false);
+        // Nothing of a cancelled download is unpacked; once unpacking starts, it finishes.
+        if (outcome == TransferOutcome::NotConnected || !m_worker.commit())
+            return;
+        if (QFile::exists(unpackedPath))
+            QFile::remove(unpackedPath);
+        // A corrupt or empty archive unpacks nothing, and says nothing.
+        if (QFile::exists(archivePath))
+            m_platform.zip->extractAll(archivePath, targetFolder, only);
+    });
+    show(outcome);
     return outcome;
 }
 
 TransferOutcome StoreServer::downloadListed(FtpClient& client, FolderKind kind,
                                             const RemoteStore& store, const QStringList& names,
-                                            const QString& localFolder)
+                                            const QString& localFolder, const QString& title)
 {
     TransferOutcome outcome = TransferOutcome::Done;
-    if (open(client, kind, store, QString(), outcome)) {
-        const QString folder = client.currentDirectory();
-        for (const QString& name : names) {
-            const QString local = localFolder + name;
-            if (QFile::exists(local))
-                QFile::remove(local);
-            QList<FtpEntry> entries;
-            if (!client.list(entries))
-                continue;
-            for (const FtpEntry& entry : entries) {
-                if (entry.isFile && entry.name == name) {
-                    // A slide cut short would show as a broken tile.
-                    if (!client.retrieve(joinRemote(folder, name), local))
-                        QFile::remove(local);
-                    break;
+    onWorker(title, [&] {
+        if (open(client, kind, store, QString(), outcome)) {
+            const QString folder = client.currentDirectory();
+            for (const QString& name : names) {
+                const QString local = localFolder + name;
+                m_setAside.remove(local);
+                QList<FtpEntry> entries;
+                if (!client.list(entries))
+                    continue;
+                for (const FtpEntry& entry : entries) {
+                    if (entry.isFile && entry.name == name) {
+                        // A slide cut short would show as a broken tile.
+                        if (!client.retrieve(joinRemote(folder, name), local))
+                            QFile::remove(local);
+                        break;
+                    }
                 }
             }
         }
-    }
-    finish(client);
+        finish(client);
+    });
     show(outcome);
     return outcome;
 }
 
 StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kind,
                                                const RemoteStore& store, const QString& localPath,
-                                               const QString& name, bool refuseExisting)
+                                               const QString& name, bool refuseExisting,
+                                               const QString& title)
 {
     TransferOutcome failed = TransferOutcome::Done;
     UploadOutcome outcome = UploadOutcome::Sent;
-    if (open(client, kind, store, name, failed)) {
-        bool ok = true;
-        if (refuseExisting && listed(client, name, ok))
-            outcome = UploadOutcome::Exists;
-        else if (!ok)
-            failed = failure(client, TransferOutcome::FileMissing);
-        else
-            failed = publish(client, localPath, false);
-    }
-    finish(client);
+    onWorker(title, [&] {
+        if (open(client, kind, store, name, failed)) {
+            bool ok = true;
+            if (refuseExisting && listed(client, name, ok))
+                outcome = UploadOutcome::Exists;
+            else if (!ok)
+                failed = failure(client, TransferOutcome::FileMissing);
+            else
+                failed = publish(client, localPath, false);
+        }
+        finish(client);
+    });
     show(failed);
     return failed == TransferOutcome::Done ? outcome : uploadFailure(failed);
 }
 
 StoreServer::UploadOutcome StoreServer::replace(FtpClient& client, FolderKind kind,
                                                 const RemoteStore& store, const QString& localPath,
-                                                const QString& name)
+                                                const QString& name, const QString& title)
 {
     // Without a local file there is nothing to replace the server's file with.
     if (!QFile::exists(localPath))
         return UploadOutcome::NothingToSend;
     TransferOutcome failed = TransferOutcome::Done;
-    if (open(client, kind, store, name, failed))
-        failed = publish(client, localPath, true);
-    finish(client);
+    onWorker(title, [&] {
+        if (open(client, kind, store, name, failed))
+            failed = publish(client, localPath, true);
+        finish(client);
+    });
     show(failed);
     return failed == TransferOutcome::Done ? UploadOutcome::Sent : uploadFailure(failed);
 }
 
 TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
                                        const QString& extension, const QString& localPath,
-                                       bool deleteAfter)
+                                       bool deleteAfter, const QString& title)
 {
     TransferOutcome outcome = TransferOutcome::Done;
-    if (open(client, kind, store, QString(), outcome)) {
-        if (QFile::exists(localPath))
-            QFile::remove(localPath);
-        QList<FtpEntry> entries;
-        if (!client.list(entries)) {
-            outcome = failure(client, TransferOutcome::FileMissing);
-        } else {
-            for (const FtpEntry& entry : std::as_const(entries)) {
-                if (entry.isFile && hasNoteExtension(entry.name, extension))
-                    m_mlfname = entry.name;
+    onWorker(title, [&] {
+        if (open(client, kind, store, QString(), outcome)) {
+            m_setAside.remove(localPath);
+            QList<FtpEntry> entries;
+            if (!client.list(entries)) {
+                outcome = failure(client, TransferOutcome::FileMissing);
+            } else {
+                for (const FtpEntry& entry : std::as_const(entries)) {
+                    if (entry.isFile && hasNoteExtension(entry.name, extension))
+                        m_mlfname = entry.name;
+                }
+                const QString remote = joinRemote(client.currentDirectory(), m_mlfname);
+                // The server's copy goes only once this device holds the whole note.
+                if (m_mlfname.isEmpty())
+                    outcome = TransferOutcome::NotListed;
+                else if (retrieveWhole(client, remote, localPath, outcome) && deleteAfter &&
+                         !client.remove(remote))
+                    outcome = TransferOutcome::FileMissing;
+                // The server's copy is gone: the note fetched must stay.
+                if (deleteAfter && outcome == TransferOutcome::Done)
+                    m_worker.commit();
             }
-            const QString remote = joinRemote(client.currentDirectory(), m_mlfname);
-            // The server's copy goes only once this device holds the whole note.
-            if (m_mlfname.isEmpty())
-                outcome = TransferOutcome::NotListed;
-            else if (retrieveWhole(client, remote, localPath, outcome) && deleteAfter &&
-                     !client.remove(remote))
-                outcome = TransferOutcome::FileMissing;
         }
-    }
-    finish(client);
+        finish(client);
+    });
     show(outcome);
     return outcome;
 }

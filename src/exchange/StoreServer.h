@@ -2,6 +2,9 @@
 
 #include "CurrentStore.h"
 #include "FtpClient.h"
+#include "SetAsideFiles.h"
+#include "Texts.h"
+#include "TransferWorker.h"
 
 #include <QString>
 
@@ -52,21 +55,26 @@ QString joinRemote(const QString& folder, const QString& name);
 // Every upload goes to a temporary name that no reader of a store folder looks
 // for, and is renamed to its own name only once the server confirmed the whole
 // file, so a cut upload never leaves a partial file under the real name.
+//
+// Each operation runs whole (unpacking included) on the worker thread while the
+// caller waits; `title` names what moves for the progress panel. A cancelled
+// operation puts every local file back as it was, removes what it sent, and
+// throws TransferCancelled.
 class StoreServer {
 public:
     explicit StoreServer(Platform& platform);
     ~StoreServer();
 
-    // Receives (true, done, total) while a transfer moves bytes, (false, 0, 0) at its end.
-    using Activity = std::function<void(bool running, qint64 done, qint64 total)>;
-    void setActivity(Activity activity) { m_activity = std::move(activity); }
+    // Runs the operations; windows show its progress and cancel it.
+    TransferWorker& transfers() { return m_worker; }
 
     FtpClient& IdFTP1() { return *m_idFtp1; }
     FtpClient& IdFTP2() { return *m_idFtp2; }
 
     // listingCheck: fetch only when the listing holds a file of exactly that name.
     TransferOutcome download(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                             const QString& name, const QString& localPath, bool listingCheck);
+                             const QString& name, const QString& localPath, bool listingCheck,
+                             const QString& title = texts::transferring);
 
     // Download of an archive, then: unless the connection failed, delete the
     // previously unpacked file and extract the archive, when it exists, into
@@ -74,12 +82,14 @@ public:
     TransferOutcome downloadArchive(FtpClient& client, FolderKind kind, const RemoteStore& store,
                                     const QString& name, const QString& archivePath,
                                     const QString& unpackedPath, const QString& targetFolder,
-                                    const QStringList& only = {});
+                                    const QStringList& only = {},
+                                    const QString& title = texts::transferring);
 
     // On one connection: for each name, delete the local copy in localFolder and
     // fetch the file when the listing holds it. A failure of one file is passed over.
     TransferOutcome downloadListed(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                   const QStringList& names, const QString& localFolder);
+                                   const QStringList& names, const QString& localFolder,
+                                   const QString& title = texts::transferring);
 
     // Publishes localPath as name. With refuseExisting, a file of that name
     // already in the listing ends the transfer without sending: Exists.
@@ -94,27 +104,31 @@ public:
         ListingTooLarge
     };
     UploadOutcome upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                         const QString& localPath, const QString& name, bool refuseExisting);
+                         const QString& localPath, const QString& name, bool refuseExisting,
+                         const QString& title = texts::transferring);
 
     // Publishes localPath as name so that it replaces a file of that name: the
     // name is deleted (a server without it is fine), then the whole upload is
     // renamed to it. A missing local file sends nothing and does not connect:
     // NothingToSend.
     UploadOutcome replace(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                          const QString& localPath, const QString& name);
+                          const QString& localPath, const QString& name,
+                          const QString& title = texts::transferring);
 
     // Fetches a file into localPath only when it arrives whole: it is received
     // into a temporary file beside localPath, which replaces localPath at the end.
     // Any failure leaves localPath as it was.
     TransferOutcome downloadWhole(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                  const QString& name, const QString& localPath);
+                                  const QString& name, const QString& localPath,
+                                  const QString& title = texts::transferring);
 
     // Fetches the last listed plain file whose extension (after its first point)
     // is `extension` into localPath, deleting localPath first; localPath appears
     // only once the file arrived whole. With deleteAfter, the file is removed on
     // the server after it was saved. NotListed when there is none.
     TransferOutcome fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                              const QString& extension, const QString& localPath, bool deleteAfter);
+                              const QString& extension, const QString& localPath, bool deleteAfter,
+                              const QString& title = texts::transferring);
 
     // Fields of the last transfer.
     const QString& rbb() const { return m_rbb; }
@@ -122,6 +136,11 @@ public:
     const QString& mlfname() const { return m_mlfname; }
 
 private:
+    // Runs body on the worker; after a cancel, puts local files back and removes
+    // what was partly sent.
+    void onWorker(const QString& title, const std::function<void()>& body);
+    TransferOutcome downloadBody(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                 const QString& name, const QString& localPath, bool listingCheck);
     bool open(FtpClient& client, FolderKind kind, const RemoteStore& store, const QString& name,
               TransferOutcome& failure);
     bool listed(FtpClient& client, const QString& name, bool& ok);
@@ -138,7 +157,10 @@ private:
     Platform& m_platform;
     std::unique_ptr<FtpClient> m_idFtp1;
     std::unique_ptr<FtpClient> m_idFtp2;
-    Activity m_activity;
+    TransferWorker m_worker;
+    SetAsideFiles m_setAside;
+    FtpClient* m_partlySentBy = nullptr;
+    QString m_partlySent;
     QString m_rbb;
     QString m_rmotfil;
     QString m_mlfname;

@@ -136,6 +136,26 @@ inline const QString positionRefused =
 inline const QString positionSourceFailed = QStringLiteral(
     "لا يتوفر الموقع: توقف مصدر تحديد الموقع عن العمل. اعد تشغيل خدمة الموقع ثم اعد المحاولة.");
 
+// The progress panel of a running transfer: what moves, how much, and its cancel.
+inline const QString transferring = QStringLiteral("جار نقل الملفات…");
+inline const QString loadingDirectory = QStringLiteral("جار تحميل دليل المتاجر…");
+inline const QString loadingStorePicture = QStringLiteral("جار تحميل صورة المتجر…");
+inline const QString checkingForUpdate = QStringLiteral("جار فحص التحديث…");
+inline const QString loadingProducts = QStringLiteral("جار تحميل المنتجات…");
+inline const QString loadingPicture = QStringLiteral("جار تحميل الصورة…");
+inline const QString loadingSlides = QStringLiteral("جار تحميل العروض…");
+inline const QString loadingStatement = QStringLiteral("جار تحميل كشف الحساب…");
+inline const QString loadingLedger = QStringLiteral("جار تحميل الدفتر…");
+inline const QString sendingLedger = QStringLiteral("جار ارسال الدفتر…");
+inline const QString sendingOrder = QStringLiteral("جار ارسال الطلب…");
+inline const QString sendingNote = QStringLiteral("جار ارسال الرسالة…");
+inline const QString loadingNote = QStringLiteral("جار تحميل الرسالة…");
+// Bytes moved of a known size, and of an unknown one.
+inline const QString bytesOfTotal = QStringLiteral("%1 من %2 بايت");
+inline const QString bytesMoved = QStringLiteral("%1 بايت");
+inline const QString cancelTransfer = QStringLiteral("الغاء");
+inline const QString transferCancelled = QStringLiteral("تم الغاء العملية");
+
 // A name from outside that is not one plain file or folder name.
 inline const QString invalidName =
     QStringLiteral("اسم غير صالح لملف او مجلد: \"%1\". لم يتم حفظ او حذف اي شيء.");

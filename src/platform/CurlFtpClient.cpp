@@ -2,11 +2,14 @@
 
 #include "FtpListing.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <algorithm>
 
 #include <curl/curl.h>
+
+#include <algorithm>
 
 namespace nuvo {
 
@@ -170,22 +173,47 @@ int CurlFtpClient::onProgress(void* self, long long dltotal, long long dlnow, lo
                               long long ulnow)
 {
     auto* client = static_cast<CurlFtpClient*>(self);
+    client->m_stepSize = std::max(dltotal, ultotal);
     if (client->m_progress)
         client->m_progress(dlnow + ulnow, dltotal + ultotal);
-    return 0;
+    return client->mustStop() ? 1 : 0;
+}
+
+bool CurlFtpClient::mustStop()
+{
+    if (m_abort && m_abort())
+        return true;
+    const qint64 limitMs = m_stepSize > 0
+                               ? (m_replyTimeout + m_stepSize / kSlowestRate) * qint64(1000)
+                               : 2 * qint64(m_replyTimeout) * 1000;
+    if (QDeadlineTimer::current().deadline() - m_stepStarted > limitMs)
+        m_stepTimedOut = true;
+    return m_stepTimedOut;
 }
 
 bool CurlFtpClient::perform()
 {
+    m_stepStarted = QDeadlineTimer::current().deadline();
+    m_stepSize = 0;
+    m_stepTimedOut = false;
+    if (m_abort && m_abort()) {
+        m_lastResult = int(CURLE_ABORTED_BY_CALLBACK);
+        return false;
+    }
     curl_multi_add_handle(m_multi, m_easy);
     int running = 1;
     CURLMcode mc = CURLM_OK;
-    while (running && mc == CURLM_OK) {
+    // Between replies libcurl does not ask the progress callback, so the loop asks too.
+    bool stopped = false;
+    while (running && mc == CURLM_OK && !stopped) {
         mc = curl_multi_perform(m_multi, &running);
         if (running && mc == CURLM_OK)
             mc = curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
+        stopped = running && mustStop();
     }
     CURLcode result = mc == CURLM_OK ? CURLE_OK : CURLE_RECV_ERROR;
+    if (stopped)
+        result = m_stepTimedOut ? CURLE_OPERATION_TIMEDOUT : CURLE_ABORTED_BY_CALLBACK;
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == m_easy)

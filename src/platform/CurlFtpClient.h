@@ -16,7 +16,9 @@ namespace nuvo {
 class CurlFtpClient final : public FtpClient {
 public:
     // replyTimeoutSeconds bounds the wait for each server reply, and for progress
-    // on a data connection.
+    // on a data connection. A step whose size is known also ends after
+    // replyTimeoutSeconds + size / kSlowestRate seconds; one whose size is not
+    // known (a listing, a server that announces none) after twice replyTimeoutSeconds.
     explicit CurlFtpClient(int replyTimeoutSeconds = 60);
     ~CurlFtpClient() override;
     CurlFtpClient(const CurlFtpClient&) = delete;
@@ -37,6 +39,10 @@ public:
     void close() override;
     bool isConnected() const override { return m_connected; }
     void setProgress(FtpProgress progress) override { m_progress = std::move(progress); }
+    void setAbort(FtpAbort abort) override { m_abort = std::move(abort); }
+
+    // The slowest average a transfer of known size may keep, in bytes per second.
+    static constexpr qint64 kSlowestRate = 4096;
 
     // The libcurl result of the last step, for diagnostics and tests.
     int lastResult() const { return m_lastResult; }
@@ -49,6 +55,7 @@ private:
     bool send(const QString& localPath, const QString& remotePath, bool append);
     // Runs commands on the folder of remotePath after changing into it.
     bool command(const QString& remotePath, const QList<QByteArray>& commands);
+    bool mustStop();
     void prepare(const QByteArray& url);
     void applyTls();
     QByteArray urlFor(const QString& absolutePath, bool folder) const;
@@ -74,6 +81,10 @@ private:
     FtpLocalFailure m_localFailure;
     qint64 m_listingLimit = kMaxFtpListingBytes;
     FtpProgress m_progress;
+    FtpAbort m_abort;
+    qint64 m_stepStarted = 0;
+    qint64 m_stepSize = 0;
+    bool m_stepTimedOut = false;
 };
 
 class CurlFtpClientFactory final : public FtpClientFactory {

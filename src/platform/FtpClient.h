@@ -50,6 +50,8 @@ struct FtpLocalFailure {
 
 // Bytes moved so far and the size expected (0 when unknown).
 using FtpProgress = std::function<void(qint64 done, qint64 total)>;
+// Asked over and over while a step runs; true ends the step at once, and it fails.
+using FtpAbort = std::function<bool()>;
 
 // One FTP client: a control connection that lives for one whole transfer.
 // Remote paths are absolute. Each call returns false when its step failed.
@@ -82,6 +84,7 @@ public:
     virtual void close() = 0;
     virtual bool isConnected() const = 0;
     virtual void setProgress(FtpProgress progress) = 0;
+    virtual void setAbort(FtpAbort abort) = 0;
 };
 
 class FtpClientFactory {

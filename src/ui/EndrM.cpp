@@ -14,6 +14,7 @@
 #include "StoreDirectory.h"
 #include "StoreServer.h"
 #include "Texts.h"
+#include "TransferPanel.h"
 #include "UrlOpener.h"
 #include "WebAddress.h"
 #include "Widgets.h"
@@ -48,6 +49,7 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidg
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabItem1 = buildStoreTab();
     TabItem3 = new OrderPanel(platform, state, server, m_cart, m_store);
+    new TransferPanel(m_exchange.transfers(), this);
     TabItem2 = buildDetailsTab();
     TabItem4 = buildSlidesTab();
     m_orderIcon = picture(QStringLiteral("basket"));
@@ -295,6 +297,7 @@ QWidget* TEndrMW::buildSlidesTab()
 
 void TEndrMW::run(const std::function<void()>& body)
 {
+    const TransferWorker::Claim claim(m_exchange.transfers(), this);
     guarded(*m_platform.dialogs, body);
 }
 

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FileError.h"
 #include "Texts.h"
+#include "TransferWorker.h"
 
 #include <exception>
 #include <new>
@@ -13,6 +14,9 @@ void guarded(Dialogs& dialogs, const std::function<void()>& body)
 {
     try {
         body();
+    } catch (const TransferCancelled& e) {
+        if (!e.quiet())
+            dialogs.showMessage(texts::transferCancelled);
     } catch (const FileError& e) {
         dialogs.showError(e.message());
     } catch (const std::bad_alloc&) {

@@ -157,6 +157,7 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     , m_cart(cart)
     , m_store(store)
     , m_submission(platform, state, server)
+    , m_transfers(server.transfers())
 {
     setObjectName(QStringLiteral("TabItem3"));
     auto* outer = new QVBoxLayout(this);
@@ -289,6 +290,7 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
 
 void OrderPanel::run(const std::function<void()>& body)
 {
+    const TransferWorker::Claim claim(m_transfers, window());
     guarded(*m_platform.dialogs, body);
 }
 

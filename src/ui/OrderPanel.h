@@ -121,6 +121,7 @@ private:
     Cart& m_cart;
     const CurrentStore& m_store;
     OrderSubmission m_submission;
+    TransferWorker& m_transfers;
     CartModel* m_model = nullptr;
     int ondlt = 0;
     // A cell's typed text waiting to be taken, with the number of its row's product.

@@ -11,6 +11,7 @@
 #include "Platform.h"
 #include "StoreExchange.h"
 #include "Texts.h"
+#include "TransferPanel.h"
 #include "UrlOpener.h"
 #include "WebAddress.h"
 #include "Widgets.h"
@@ -113,6 +114,7 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
+    new TransferPanel(m_exchange.transfers(), this);
     placeCentred(this, QSize(378, 634));
     FormCreate();
 }
@@ -249,6 +251,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
 
 void TPhoneDialerForm::run(const std::function<void()>& body)
 {
+    const TransferWorker::Claim claim(m_exchange.transfers(), this);
     guarded(*m_platform.dialogs, body);
 }
 

@@ -14,6 +14,7 @@
 #include "StoreCard.h"
 #include "StoreServer.h"
 #include "Texts.h"
+#include "TransferPanel.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     , m_exchange(platform, state, server)
     , m_notes(platform, state, server)
     , m_phone(platform, state)
+    , m_transfers(server.transfers())
 {
     setUpWindow(this, QStringLiteral("LocationForm"), texts::mainCaption);
 
@@ -82,13 +84,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
             TabItem6Click();
     });
 
-    // Transfers block the window; this bar and the wait cursor show they are running.
-    m_transferBar = new QProgressBar(this);
-    m_transferBar->setObjectName(QStringLiteral("TransferProgress"));
-    m_transferBar->setTextVisible(false);
-    m_transferBar->hide();
-    server.setActivity(
-        [this](bool running, qint64 done, qint64 total) { showTransfer(running, done, total); });
+    m_transferPanel = new TransferPanel(m_transfers, this);
 
     bindSharedState();
     Timer1 = new QTimer(this);
@@ -504,6 +500,7 @@ QWidget* TLocationForm::buildShoppingTab()
 
 void TLocationForm::run(const std::function<void()>& body)
 {
+    const TransferWorker::Claim claim(m_transfers, this);
     guarded(*m_platform.dialogs, body);
 }
 
@@ -848,29 +845,6 @@ void TLocationForm::Button41Click()
         if (const std::optional<qsizetype> lines = m_exchange.catalogueUpdate(Memo2))
             Button12->setText(loadedCaption(*lines));
     });
-}
-
-void TLocationForm::showTransfer(bool running, qint64 done, qint64 total)
-{
-    if (!running) {
-        if (m_transferBar->isVisible()) {
-            m_transferBar->hide();
-            QApplication::restoreOverrideCursor();
-        }
-        return;
-    }
-    if (!m_transferBar->isVisible()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_transferBar->setGeometry(0, height() - 49 - 6, width(), 6);
-        m_transferBar->show();
-        m_transferBar->raise();
-    }
-    // An unknown size shows as a busy bar.
-    m_transferBar->setRange(0, total > 0 ? 1000 : 0);
-    if (total > 0)
-        m_transferBar->setValue(int(done * 1000 / total));
-    // Painted at once: a transfer never returns to the event loop until it ends.
-    m_transferBar->repaint();
 }
 
 } // namespace nuvo

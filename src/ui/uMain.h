@@ -32,6 +32,8 @@ class EnterLineEdit;
 class EntryListModel;
 class PictureButton;
 class StoreServer;
+class TransferPanel;
+class TransferWorker;
 struct Platform;
 
 // How the main window shows the other windows; the program entry wires it.
@@ -135,7 +137,6 @@ private:
     std::optional<QStringList> readDirectory();
     void selectFirstOfLongList();
     void showStorePicture();
-    void showTransfer(bool running, qint64 done, qint64 total);
     void sensorOn();
     bool positionArrived() const;
     // Why there is no position to send or show, and what to do about it.
@@ -218,7 +219,8 @@ private:
     QLineEdit* TMSFMXEdit2 = nullptr;
     QPushButton* Button12 = nullptr;
     QPushButton* Button40 = nullptr;
-    QProgressBar* m_transferBar = nullptr;
+    TransferWorker& m_transfers;
+    TransferPanel* m_transferPanel = nullptr;
 };
 
 } // namespace nuvo

@@ -170,6 +170,9 @@ void TLocationForm::CheckBox1Click()
 
 void TLocationForm::Timer1Timer()
 {
+    // A tick that finds a transfer running is skipped, so transfers never stack.
+    if (m_transfers.isRunning())
+        return;
     ProgressBar1->setValue(ProgressBar1->value() - 4);
     if (ProgressBar1->value() != 0)
         return;

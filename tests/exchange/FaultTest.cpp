@@ -48,10 +48,11 @@ protected:
     // Kills the server once a transfer has moved more than `after` bytes.
     void killServerAfter(qint64 after)
     {
-        storeServer->setActivity([this, after](bool running, qint64 done, qint64) {
-            if (running && done > after && server.isRunning())
-                server.stop();
-        });
+        QObject::connect(&storeServer->transfers(), &TransferWorker::progressed,
+                         [this, after](qint64 done, qint64) {
+                             if (done > after && server.isRunning())
+                                 server.stop();
+                         });
     }
     QString local(const QString& name) const { return dir.path() + "/" + name; }
 
@@ -237,6 +238,70 @@ TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
               TransferOutcome::ListingTooLarge);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::listingTooLarge.arg(32)});
     EXPECT_FALSE(QFile::exists(local("picture-7.jpg")));
+}
+
+// A trickling server cannot hold a step past its limit: with a stall limit of
+// 2 s, twice that without a size, 2 s + size / 4 KiB/s with one.
+TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
+{
+    struct Case {
+        const char* name;
+        QStringList options;
+        int size;
+        qint64 limitMs;
+    };
+    const Case cases[] = {
+        {"no size announced", {"--rate", "40", "--refuse", "SIZE"}, 10000, 4000},
+        {"size announced", {"--rate", "200"}, 8192, 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpServer server(QString(), c.options);
+        QDir().mkpath(server.publicHtml() + "/store1");
+        ASSERT_TRUE(putFile(server.publicHtml() + "/store1/12.jsn", QByteArray(c.size, 'x')));
+        CurlFtpClientFactory factory(2);
+        RecordingDialogs dialogs;
+        Platform platform;
+        platform.account = server.account();
+        platform.ftp = &factory;
+        platform.dialogs = &dialogs;
+        StoreServer store(platform);
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        store.download(store.IdFTP1(), FolderKind::Store, {"", "store1"}, "12.jsn",
+                       dir.filePath("12.jsn"), false);
+        EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+        EXPECT_GE(timer.elapsed(), c.limitMs - 500);
+        EXPECT_LT(timer.elapsed(), c.limitMs + 3000);
+    }
+}
+
+TEST(TransferCancel, ACancelledUploadLeavesTheServerAndTheLocalFileAsTheyWere)
+{
+    FtpServer server(QString(), {"--rate", "200"});
+    QDir().mkpath(server.publicHtml() + "/store1");
+    CurlFtpClientFactory factory(10);
+    RecordingDialogs dialogs;
+    Platform platform;
+    platform.account = server.account();
+    platform.ftp = &factory;
+    platform.dialogs = &dialogs;
+    StoreServer store(platform);
+    QTemporaryDir dir;
+    ASSERT_TRUE(putFile(dir.filePath("0999.htms"), QByteArray(4000, 'o')));
+    QObject::connect(&store.transfers(), &TransferWorker::progressed, [&](qint64 done, qint64) {
+        if (done > 0)
+            store.transfers().cancel();
+    });
+    EXPECT_THROW(store.upload(store.IdFTP1(), FolderKind::Store, {"", "store1"},
+                              dir.filePath("0999.htms"), "0999.htms", true),
+                 TransferCancelled);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "the handler's guard says it";
+    EXPECT_EQ(fileBytes(dir.filePath("0999.htms")), QByteArray(4000, 'o'));
+    EXPECT_TRUE(
+        QDir(server.publicHtml() + "/store1").entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "the part sent is removed";
 }
 
 } // namespace

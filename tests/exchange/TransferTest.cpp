@@ -192,10 +192,9 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
     ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
     EXPECT_TRUE(putFile(localPath("actaswq.json"), "old"));
     QList<bool> activity;
-    storeServer->setActivity([&](bool running, qint64, qint64) {
-        if (activity.isEmpty() || activity.last() != running)
-            activity.append(running);
-    });
+    TransferWorker& worker = storeServer->transfers();
+    QObject::connect(&worker, &TransferWorker::started, [&] { activity.append(true); });
+    QObject::connect(&worker, &TransferWorker::finished, [&] { activity.append(false); });
     const auto outcome = storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
                                                       "actaswq.zip", localPath("actaswq.zip"),
                                                       localPath("actaswq.json"), local.path());

@@ -11,6 +11,8 @@ Hostile and failing servers, for the fault tests:
                       server drops the connection without a reply
   --short-downloads   RETR sends only the first half of a file, then "226" (SIZE tells the truth)
   --no-final-reply    RETR sends the whole file and never says "226"
+  --rate BYTES        data connections move at most that many bytes a second each way,
+                      in small steps (a slow server; with --refuse SIZE a trickling one)
 
 With --tls-certificate (a PEM file with the certificate and its key) it offers
 explicit TLS (AUTH TLS, PROT P) without requiring it. With --log it writes every
@@ -23,7 +25,7 @@ import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -50,6 +52,7 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--start-in", default="")
+    parser.add_argument("--rate", type=int, default=0)
     parser.add_argument("--verbose", action="store_true")
     parser.add_argument("--refuse", action="append", default=[])
     parser.add_argument("--cut-uploads", type=int, default=0)
@@ -115,6 +118,35 @@ def main():
     Handler.dtp_handler = Dtp
     if args.short_downloads:
         Handler.abstracted_fs = ShortFS
+
+    if args.rate:
+        class SlowData(ThrottledDTPHandler):
+            """Moves small chunks with a pause after each, about twenty a second, so
+            a client sees its progress grow smoothly."""
+            read_limit = args.rate
+            write_limit = args.rate
+            chunk = max(1, args.rate // 20)
+
+            def __init__(self, sock, cmd_channel):
+                super().__init__(sock, cmd_channel)
+                self.ac_in_buffer_size = self.chunk
+                self.ac_out_buffer_size = self.chunk
+
+            def _throttle_bandwidth(self, len_chunk, max_speed):
+                if len_chunk <= 0:
+                    return
+
+                def resume():
+                    self.add_channel(
+                        events=self.ioloop.WRITE if not self.receive else self.ioloop.READ)
+
+                self.del_channel()
+                self._cancel_throttler()
+                self._throttler = self.ioloop.call_later(
+                    len_chunk / max_speed, resume, _errback=self.handle_error)
+
+        Handler.dtp_handler = SlowData
+
     Handler.authorizer = authorizer
     Handler.use_sendfile = False
     Handler.auth_failed_timeout = 0

@@ -1,0 +1,138 @@
+#include "TransferWorker.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace nuvo {
+
+namespace {
+
+// How often the waiting thread looks for progress and for the end.
+constexpr int kPollMilliseconds = 25;
+
+qint64 steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+TransferWorker::TransferWorker(QObject* parent)
+    : QObject(parent)
+{
+    // Quitting the program while a transfer runs ends the transfer first.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { cancel(true); });
+}
+
+TransferWorker::~TransferWorker() = default;
+
+void TransferWorker::run(const QString& title, const std::function<void()>& body)
+{
+    if (m_running)
+        throw TransferCancelled(true);
+    m_running = true;
+    m_state = Running;
+    m_quiet = false;
+    m_cleanupUntil = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_done = m_total = 0;
+        m_fresh = false;
+    }
+    m_bodyEnded = false;
+    Q_EMIT started(title);
+
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            body();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        m_bodyEnded = true;
+    });
+    QTimer poller;
+    poller.setInterval(kPollMilliseconds);
+    connect(&poller, &QTimer::timeout, &loop, [this, &loop] {
+        poll();
+        if (m_bodyEnded)
+            loop.quit();
+    });
+    poller.start();
+    loop.exec();
+    poller.stop();
+    // The loop also ends when the program quits; the transfer ends with it.
+    if (!m_bodyEnded)
+        cancel(true);
+    worker.join();
+
+    const bool wasCancelled = m_state.load() == Cancelled;
+    m_state = Idle;
+    m_running = false;
+    Q_EMIT finished();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (wasCancelled)
+        throw TransferCancelled(m_quiet.load());
+}
+
+void TransferWorker::poll()
+{
+    qint64 done = 0;
+    qint64 total = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_fresh)
+            return;
+        m_fresh = false;
+        done = m_done;
+        total = m_total;
+    }
+    Q_EMIT progressed(done, total);
+}
+
+void TransferWorker::report(qint64 done, qint64 total)
+{
+    const std::lock_guard lock(m_mutex);
+    if (done == m_done && total == m_total)
+        return;
+    m_done = done;
+    m_total = total;
+    m_fresh = true;
+}
+
+void TransferWorker::cancel(bool quiet)
+{
+    int running = Running;
+    if (m_state.compare_exchange_strong(running, Cancelled))
+        m_quiet = quiet;
+}
+
+bool TransferWorker::commit()
+{
+    int running = Running;
+    return m_state.compare_exchange_strong(running, Committed) || running == Committed;
+}
+
+void TransferWorker::allowCleanup(int ms)
+{
+    m_cleanupUntil = steadyMilliseconds() + ms;
+}
+
+bool TransferWorker::shouldStop() const
+{
+    if (m_state.load() != Cancelled)
+        return false;
+    const qint64 until = m_cleanupUntil.load();
+    return until == 0 || steadyMilliseconds() > until;
+}
+
+} // namespace nuvo

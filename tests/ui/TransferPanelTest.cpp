@@ -1,0 +1,178 @@
+#include "MainWindowFixture.h"
+
+#include "ServerTree.h"
+#include "TestFiles.h"
+#include "Texts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace nuvo::test {
+namespace {
+
+// Bytes that do not compress, so the archive is as large as its member.
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& b : bytes)
+        b = char(generator.generate());
+    return bytes;
+}
+
+// The main window with store "nour" picked, against a slow server: 32 KiB a second,
+// so a catalogue of about 100 KiB takes some three seconds.
+class SlowServerWindow : public MainWindowFixture {
+protected:
+    SlowServerWindow()
+        : server(QString(), {"--rate", QString::number(32 * 1024)})
+        , tree(server.publicHtml())
+    {
+        platform.account = server.account();
+        platform.location = &sensor;
+        platform.timerIntervalMs = 5;
+        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
+        store.append({{"1_8", "0933111222"}});
+        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store}));
+        EXPECT_TRUE(tree.writeCatalogue("nour", "701", {"0"}, {{"noise.bin", noise(100000)}}));
+        EXPECT_TRUE(tree.writeBranches("nour", "701", {"branch"}));
+    }
+
+    void pickStore()
+    {
+        start();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        clickButton("Button29");
+        pickEntry("المتاجر");
+        pickEntry("متجر النور");
+        dialogs.clear();
+    }
+    // Runs `step` on every progress report of the transfers that follow.
+    void duringTransfers(std::function<void(qint64 done, qint64 total)> step)
+    {
+        QObject::connect(&storeServer->transfers(), &TransferWorker::progressed, form.get(),
+                         std::move(step));
+    }
+    QString local(const QString& name) const { return filePath("nour/" + name); }
+    QWidget* panel() const { return child<QWidget>("TransferPanel"); }
+
+    FtpServer server;
+    ServerTree tree;
+    FakeLocationSensor sensor;
+};
+
+TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
+{
+    pickStore();
+    const QString statusBefore = child<QPushButton>("Button40")->text();
+    QStringList titles;
+    QList<int> percentages;
+    bool clicked = false;
+    duringTransfers([&](qint64 done, qint64 total) {
+        EXPECT_TRUE(panel()->isVisible());
+        titles.append(child<QLabel>("TransferTitle")->text());
+        if (total > 50000)
+            percentages.append(int(done * 100 / total));
+        EXPECT_EQ(child<QPushButton>("TransferCancel")->text(), "الغاء");
+        if (!clicked && done > 0) {
+            // A tap and a key on the status check, and a click on the tab bar.
+            clicked = true;
+            clickButton("Button40");
+            QTest::keyClick(child<QPushButton>("Button40"), Qt::Key_Space);
+            QTest::mouseClick(child<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton);
+        }
+    });
+    clickButton("Button12");
+
+    EXPECT_TRUE(titles.contains("جار تحميل المنتجات…"));
+    titles.removeDuplicates();
+    EXPECT_EQ(titles, QStringList{texts::loadingProducts});
+    ASSERT_GE(percentages.size(), 3);
+    EXPECT_LT(percentages.first(), 50);
+    EXPECT_EQ(percentages.last(), 100);
+    EXPECT_TRUE(std::is_sorted(percentages.begin(), percentages.end()));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(readFileBytes(local("noise.bin")), noise(100000)) << "the update itself ran";
+
+    // Nothing given during the transfer is acted on afterwards.
+    QTest::qWait(100);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(child<QPushButton>("Button40")->text(), statusBefore);
+    EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem6");
+}
+
+TEST_F(SlowServerWindow, CancellingADownloadLeavesEveryLocalFileAsItWas)
+{
+    QDir().mkpath(filePath("nour"));
+    writeFile("nour/701.zip", "old archive");
+    writeFile("nour/701.jsn", "old catalogue");
+    writeFile("nour/701br.jsn", readFileBytes(tree.storeFolderPath("nour") + "/701br.jsn"));
+    const QStringList before = QDir(filePath("nour")).entryList(QDir::Files);
+    pickStore();
+    const QString captionBefore = child<QPushButton>("Button12")->text();
+    duringTransfers([&](qint64 done, qint64 total) {
+        if (total > 50000 && done > total / 5)
+            clickButton("TransferCancel");
+    });
+    QElapsedTimer timer;
+    timer.start();
+    clickButton("Button12");
+
+    EXPECT_LT(timer.elapsed(), 2500) << "the cancel ends the transfer at once";
+    EXPECT_EQ(dialogs.messages(), QStringList{"تم الغاء العملية"});
+    EXPECT_EQ(readFileBytes(local("701.zip")), "old archive");
+    EXPECT_EQ(readFileBytes(local("701.jsn")), "old catalogue");
+    EXPECT_EQ(QDir(filePath("nour")).entryList(QDir::Files), before) << "nothing unpacked or left";
+    EXPECT_EQ(child<QPushButton>("Button12")->text(), captionBefore) << "nothing shown";
+    EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(SlowServerWindow, ClosingTheWindowEndsItsTransfer)
+{
+    pickStore();
+    duringTransfers([&](qint64 done, qint64) {
+        if (done > 0 && form->isVisible())
+            form->close();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    clickButton("Button12");
+    EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "a closing window says nothing";
+    EXPECT_FALSE(QFile::exists(local("701.zip")));
+    EXPECT_FALSE(QFile::exists(local("701.jsn")));
+}
+
+TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
+{
+    pickStore();
+    sensor.report(33.5, 36.25);
+    QTest::mouseClick(child<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    auto* countdown = child<QProgressBar>("ProgressBar1");
+    QList<int> seen;
+    int started = 0;
+    QObject::connect(&storeServer->transfers(), &TransferWorker::started, form.get(),
+                     [&] { ++started; });
+    duringTransfers([&](qint64, qint64) { seen.append(countdown->value()); });
+    QTest::qWait(20);
+    clickButton("Button12");
+
+    ASSERT_GE(seen.size(), 10);
+    EXPECT_EQ(seen.first(), seen.last()) << "ticks during the transfer are skipped";
+    EXPECT_EQ(started, 2) << "the branch file and the catalogue, and no note between";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(tree.storeFolderPath("nour") + "/0933111222.nndd"); }, 10000))
+        << "the ticks go on afterwards";
+    QTest::mouseClick(child<QCheckBox>("CheckBox1"), Qt::LeftButton);
+}
+
+} // namespace
+} // namespace nuvo::test
