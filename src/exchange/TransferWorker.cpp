@@ -41,11 +41,9 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     m_state = Running;
     m_quiet = false;
     m_cleanupUntil = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_done = m_total = 0;
-        m_fresh = false;
-    }
+    m_done = 0;
+    m_total = 0;
+    m_fresh = false;
     m_bodyEnded = false;
     Q_EMIT started(title);
 
@@ -86,23 +84,14 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
 
 void TransferWorker::poll()
 {
-    qint64 done = 0;
-    qint64 total = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (!m_fresh)
-            return;
-        m_fresh = false;
-        done = m_done;
-        total = m_total;
-    }
-    Q_EMIT progressed(done, total);
+    if (!m_fresh.exchange(false))
+        return;
+    Q_EMIT progressed(m_done.load(), m_total.load());
 }
 
 void TransferWorker::report(qint64 done, qint64 total)
 {
-    const std::lock_guard lock(m_mutex);
-    if (done == m_done && total == m_total)
+    if (done == m_done.load() && total == m_total.load())
         return;
     m_done = done;
     m_total = total;

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <exception>
 #include <functional>
-#include <mutex>
 
 namespace nuvo {
 
@@ -26,8 +25,8 @@ private:
 
 // Runs one transfer at a time on a worker thread. The thread that asks waits in a
 // local event loop, so its handler still reads as a sequence of steps while the
-// windows repaint and a cancel button works. Progress crosses back through a
-// mutex and is polled, so signals are emitted and widgets touched only on the
+// windows repaint and a cancel button works. Progress crosses back through
+// atomics and is polled, so signals are emitted and widgets touched only on the
 // asking thread.
 class TransferWorker : public QObject {
     Q_OBJECT
@@ -94,10 +93,10 @@ private:
     std::atomic<bool> m_quiet{false};
     std::atomic<qint64> m_cleanupUntil{0};
 
-    mutable std::mutex m_mutex;
-    qint64 m_done = 0;
-    qint64 m_total = 0;
-    bool m_fresh = false;
+    // The latest progress from the worker; a pair read mid-update only shows for 25 ms.
+    std::atomic<qint64> m_done{0};
+    std::atomic<qint64> m_total{0};
+    std::atomic<bool> m_fresh{false};
     std::atomic<bool> m_bodyEnded{false};
 };
 
