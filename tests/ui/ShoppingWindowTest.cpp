@@ -70,7 +70,7 @@ protected:
         }
         writeFile(kProfileFile, "Ali\r\n0999123456");
         start();
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
         form->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         form->show();
@@ -286,7 +286,7 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
 {
     writeFile(kProfileFile, "Ali\r\n0999");
     start();
-    shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+    shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
     form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
     form->show();
     click(form.get(), "Button29");
