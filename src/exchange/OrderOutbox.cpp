@@ -51,14 +51,14 @@ bool decodeEntry(const QByteArray& bytes, KeptOrder& order)
     order.storeName = o.value(QStringLiteral("storeName")).toString();
     order.folders = {o.value(QStringLiteral("parentFolder")).toString(),
                      o.value(QStringLiteral("storeFolder")).toString()};
-    order.made = QDateTime::fromString(o.value(QStringLiteral("made")).toString(),
-                                       Qt::ISODateWithMs);
+    order.made =
+        QDateTime::fromString(o.value(QStringLiteral("made")).toString(), Qt::ISODateWithMs);
     order.total = o.value(QStringLiteral("total")).toString();
     for (const QJsonValue& line : o.value(QStringLiteral("logRecord")).toArray())
         order.logRecord << line.toString();
-    const auto document = QByteArray::fromBase64Encoding(
-        o.value(QStringLiteral("document")).toString().toLatin1(),
-        QByteArray::AbortOnBase64DecodingErrors);
+    const auto document =
+        QByteArray::fromBase64Encoding(o.value(QStringLiteral("document")).toString().toLatin1(),
+                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!document || order.name.isEmpty())
         return false;
     order.document = *document;
@@ -84,8 +84,7 @@ bool atMainLoop()
 
 } // namespace
 
-OrderOutbox::OrderOutbox(Platform& platform, AppState& state, StoreServer& server,
-                         QObject* parent)
+OrderOutbox::OrderOutbox(Platform& platform, AppState& state, StoreServer& server, QObject* parent)
     : QObject(parent)
     , m_platform(platform)
     , m_state(state)
@@ -106,13 +105,12 @@ QString OrderOutbox::folder() const
 void OrderOutbox::keep(KeptOrder order)
 {
     if (!QDir().mkpath(folder()))
-        throw FileError(QStringLiteral("Cannot create folder \"%1\".")
-                            .arg(QDir::toNativeSeparators(folder())));
+        throw FileError(
+            QStringLiteral("Cannot create folder \"%1\".").arg(QDir::toNativeSeparators(folder())));
     // The place in line is one past the last kept order, so the order made first goes first.
     int last = 0;
-    for (const QString& file :
-         QDir(folder()).entryList({QStringLiteral("*") + QLatin1String(kEntryExtension)},
-                                  QDir::Files, QDir::Name))
+    for (const QString& file : QDir(folder()).entryList(
+             {QStringLiteral("*") + QLatin1String(kEntryExtension)}, QDir::Files, QDir::Name))
         last = std::max(last, file.section(u'-', 0, 0).toInt());
     order.file = QStringLiteral("%1-%2%3")
                      .arg(last + 1, 6, 10, QLatin1Char('0'))
@@ -126,9 +124,8 @@ void OrderOutbox::keep(KeptOrder order)
 QList<KeptOrder> OrderOutbox::orders() const
 {
     QList<KeptOrder> out;
-    const QStringList files =
-        QDir(folder()).entryList({QStringLiteral("*") + QLatin1String(kEntryExtension)},
-                                 QDir::Files, QDir::Name);
+    const QStringList files = QDir(folder()).entryList(
+        {QStringLiteral("*") + QLatin1String(kEntryExtension)}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         KeptOrder order;
         try {

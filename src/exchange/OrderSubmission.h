@@ -24,8 +24,7 @@ public:
         Failed,    // this device failed; the local order file and the cart stay
     };
 
-    OrderSubmission(Platform& platform, AppState& state, StoreServer& server,
-                    OrderOutbox& outbox);
+    OrderSubmission(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox);
 
     // note: the order note, lines joined by CR LF; store: the store the order goes to.
     // Only the outcomes of the transfer are shown here; the caller tells the customer

@@ -154,8 +154,7 @@ void CartGrid::resizeEvent(QResizeEvent* event)
 }
 
 OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
-                       OrderOutbox& outbox, Cart& cart, const CurrentStore& store,
-                       QWidget* parent)
+                       OrderOutbox& outbox, Cart& cart, const CurrentStore& store, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
@@ -284,8 +283,8 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     m_waitingList->setObjectName(QStringLiteral("ListWaitingOrders"));
     m_waitingList->setAccessibleName(texts::waitingOrders);
     m_waitingList->setFixedHeight(52);
-    auto* sendWaiting = makeButton(QStringLiteral("ButtonSendWaiting"), texts::sendWaitingOrders,
-                                   m_waitingPanel);
+    auto* sendWaiting =
+        makeButton(QStringLiteral("ButtonSendWaiting"), texts::sendWaitingOrders, m_waitingPanel);
     waiting->addWidget(m_waitingList, 1);
     waiting->addWidget(sendWaiting);
     column->addWidget(m_waitingPanel);
@@ -529,8 +528,7 @@ void OrderPanel::showWaiting()
                 : texts::orderSentAt.arg(order.sentAt.toString(QStringLiteral("HH:mm")));
         m_waitingList->addItem(order.storeName + QStringLiteral(" · ") +
                                order.made.toString(QStringLiteral("yyyy/MM/dd HH:mm")) +
-                               QStringLiteral(" · ") + order.total + QStringLiteral(" · ") +
-                               state);
+                               QStringLiteral(" · ") + order.total + QStringLiteral(" · ") + state);
     }
     // Nothing kept, nothing to show: the tab stays as it always was.
     m_waitingPanel->setVisible(!orders.isEmpty());
