@@ -8,6 +8,7 @@
 #include "CurlFtpClient.h"
 #include "Fakes.h"
 #include "LibZipReader.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "RatioReporter.h"
 #include "RecordingDialogs.h"
@@ -101,7 +102,8 @@ struct MainWindow {
         platform.urlOpener = &urlOpener;
         platform.clock = &clock;
         server = std::make_unique<nuvo::StoreServer>(platform);
-        form = std::make_unique<nuvo::TLocationForm>(platform, state, *server);
+        outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
+        form = std::make_unique<nuvo::TLocationForm>(platform, state, *server, *outbox);
         form->show();
         QCoreApplication::processEvents();
         list = form->findChild<QListView*>("ListView1");
@@ -121,6 +123,7 @@ struct MainWindow {
     nuvo::Platform platform;
     nuvo::AppState state;
     std::unique_ptr<nuvo::StoreServer> server;
+    std::unique_ptr<nuvo::OrderOutbox> outbox;
     std::unique_ptr<nuvo::TLocationForm> form;
     QListView* list = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "Dialogs.h"
 #include "EndrM.h"
 #include "LibZipReader.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "RatioReporter.h"
 #include "StoreServer.h"
@@ -132,9 +133,10 @@ struct Shop {
         state.store.bltswqn = "777";
         state.store.mnmtup = "16406";
         server = std::make_unique<nuvo::StoreServer>(platform);
+        outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
         QElapsedTimer t;
         t.start();
-        window = std::make_unique<nuvo::TEndrMW>(platform, state, *server);
+        window = std::make_unique<nuvo::TEndrMW>(platform, state, *server, *outbox);
         buildSeconds = t.nsecsElapsed() / 1e9;
         list = window->findChild<QListView*>("ListViewBottomDetail");
         search = window->findChild<QLineEdit*>("ListViewBottomDetailSearch");
@@ -163,6 +165,7 @@ struct Shop {
     nuvo::Platform platform;
     nuvo::AppState state;
     std::unique_ptr<nuvo::StoreServer> server;
+    std::unique_ptr<nuvo::OrderOutbox> outbox;
     std::unique_ptr<nuvo::TEndrMW> window;
     QListView* list = nullptr;
     QLineEdit* search = nullptr;

@@ -11,6 +11,7 @@
 #include "FileError.h"
 #include "FirstPaint.h"
 #include "LibZipReader.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "QtCamera.h"
 #include "QtDialogs.h"
@@ -83,10 +84,11 @@ int main(int argc, char* argv[])
     }
     nuvo::AppState state(folder);
     nuvo::StoreServer server(platform);
+    nuvo::OrderOutbox outbox(platform, state, server);
 
     // The main window comes first: the others read what it sets up, and each is built
     // on its first use, so start-up pays for the main window only.
-    nuvo::TLocationForm locationForm(platform, state, server);
+    nuvo::TLocationForm locationForm(platform, state, server, outbox);
     nuvo::StoreExchange exchange(platform, state, server);
     std::unique_ptr<nuvo::TEndrMW> endrMW;
     std::unique_ptr<nuvo::TPhoneDialerForm> phoneDialerForm;
@@ -94,7 +96,7 @@ int main(int argc, char* argv[])
     locationForm.setNavigation(
         {[&](bool slides) {
              if (!endrMW)
-                 endrMW = std::make_unique<nuvo::TEndrMW>(platform, state, server);
+                 endrMW = std::make_unique<nuvo::TEndrMW>(platform, state, server, outbox);
              endrMW->openForCurrentStore(slides);
          },
          [&] {
@@ -112,5 +114,7 @@ int main(int argc, char* argv[])
 
     nuvo::quitAfterFirstPaintWhenAsked(&locationForm);
     locationForm.show();
+    // Orders kept from an earlier run go as soon as the window is up.
+    outbox.start();
     return app.exec();
 }

@@ -3,19 +3,23 @@
 #include "AppState.h"
 #include "Clock.h"
 #include "Dialogs.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "SafeName.h"
 #include "StoreServer.h"
+#include "TextFile.h"
 #include "Texts.h"
 
 #include <QFile>
 
 namespace nuvo {
 
-OrderSubmission::OrderSubmission(Platform& platform, AppState& state, StoreServer& server)
+OrderSubmission::OrderSubmission(Platform& platform, AppState& state, StoreServer& server,
+                                 OrderOutbox& outbox)
     : m_platform(platform)
     , m_state(state)
     , m_server(server)
+    , m_outbox(outbox)
 {}
 
 OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, const QString& note,
@@ -35,7 +39,8 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
     const QStringList document =
         orderDocument(cart, {cart.totalText(), m_state.customerName(), name, note});
     m_state.setNoteText(document.join(u'\n'));
-    m_state.appendLog(orderLogRecord(cart, dateTimeStamp(now), kind));
+    const QStringList logRecord = orderLogRecord(cart, dateTimeStamp(now), kind);
+    m_state.appendLog(logRecord);
     try {
         writeLines(m_state.currentDir() + name, document, TextEncoding::Utf8Bom);
     } catch (...) {
@@ -60,10 +65,22 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
     case StoreServer::UploadOutcome::Exists:
         m_state.loadLog();
         return Result::Exists;
-    case StoreServer::UploadOutcome::NothingToSend:
     case StoreServer::UploadOutcome::NotConnected:
     case StoreServer::UploadOutcome::DirectoryMissing:
-    case StoreServer::UploadOutcome::FileMissing:
+    case StoreServer::UploadOutcome::FileMissing: {
+        // The server could not take it now: the outbox sends it later, and the log
+        // gets its record only then.
+        m_state.loadLog();
+        const QString local = m_state.currentDir() + name;
+        m_outbox.keep({QString(), name, store.ltswqn, store.lcmonm, remoteStoreOf(store), now,
+                       cart.totalText(), logRecord, readFileBytes(local), QDateTime()});
+        QFile::remove(local);
+        cart.clear();
+        m_state.setNoteText(QString());
+        m_platform.dialogs->showMessage(texts::orderKept);
+        return Result::Kept;
+    }
+    case StoreServer::UploadOutcome::NothingToSend:
     case StoreServer::UploadOutcome::LocalFailure:
     case StoreServer::UploadOutcome::ListingTooLarge:
         break;

@@ -7,6 +7,7 @@
 namespace nuvo {
 
 class AppState;
+class OrderOutbox;
 struct Platform;
 
 // Sends the cart as an order file into the current store's folder (dowinv and
@@ -18,10 +19,12 @@ public:
         EmptyCart, // nothing written
         Sent,      // the cart is emptied and the log saved
         Exists,    // a file of that name is already there; the cart and the local file stay
-        Failed,    // the transfer failed; the local order file and the cart stay
+        Kept,      // the server could not be reached: the order waits in the outbox and
+                   // the cart is emptied; its log record comes once it is sent
+        Failed,    // this device failed; the local order file and the cart stay
     };
 
-    OrderSubmission(Platform& platform, AppState& state, StoreServer& server);
+    OrderSubmission(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox);
 
     // note: the order note, lines joined by CR LF; store: the store the order goes to.
     // Only the outcomes of the transfer are shown here; the caller tells the customer
@@ -38,6 +41,7 @@ private:
     Platform& m_platform;
     AppState& m_state;
     StoreServer& m_server;
+    OrderOutbox& m_outbox;
     int m_dsave = 0;
 };
 

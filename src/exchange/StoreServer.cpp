@@ -113,6 +113,8 @@ void StoreServer::onWorker(const QString& title, const std::function<void()>& bo
 
 void StoreServer::show(TransferOutcome outcome)
 {
+    if (m_quiet)
+        return;
     switch (outcome) {
     case TransferOutcome::NotConnected:
         m_platform.dialogs->showMessage(texts::notConnected);
@@ -149,6 +151,7 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
     m_mlfname.clear();
     m_localFailure = {};
     m_sending = false;
+    m_reached = false;
     if (!client.connectAndLogin(m_platform.account) || client.homeFolder().isEmpty()) {
         failure = TransferOutcome::NotConnected;
         return false;
@@ -158,6 +161,7 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
         failure = TransferOutcome::DirectoryMissing;
         return false;
     }
+    m_reached = true;
     m_rmotfil = joinRemote(client.currentDirectory(), name);
     return true;
 }

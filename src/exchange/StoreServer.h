@@ -130,6 +130,11 @@ public:
                               const QString& extension, const QString& localPath, bool deleteAfter,
                               const QString& title = texts::transferring);
 
+    // While quiet, failures are not shown: a try that nobody asked for.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    // Whether the last transfer logged in and reached its remote folder.
+    bool reachedServer() const { return m_reached; }
+
     // Fields of the last transfer.
     const QString& rbb() const { return m_rbb; }
     const QString& rmotfil() const { return m_rmotfil; }
@@ -166,6 +171,8 @@ private:
     QString m_mlfname;
     FtpLocalFailure m_localFailure;
     bool m_sending = false;
+    bool m_quiet = false;
+    bool m_reached = false;
 };
 
 } // namespace nuvo

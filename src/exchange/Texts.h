@@ -221,6 +221,17 @@ inline const QString productName = QStringLiteral("اسم امادة");
 inline const QString price = QStringLiteral("السعر");
 inline const QString number = QStringLiteral("الرقم");
 inline const QString goToMobileField = QStringLiteral("هل تريد الانتقال الى حقل رقم الموبايل؟");
+// The order outbox.
+inline const QString orderKept =
+    QStringLiteral("لم يصل الطلب الى الخادم: حفظ الطلب وسيرسل عند الاتصال بالخادم");
+inline const QString sendWaitingOrders = QStringLiteral("ارسال الطلبات المعلقة");
+inline const QString sendingWaitingOrders = QStringLiteral("جار ارسال الطلبات المعلقة…");
+inline const QString waitingOrders = QStringLiteral("الطلبات المعلقة");
+inline const QString noWaitingOrders = QStringLiteral("لا توجد طلبات معلقة");
+inline const QString waitingOrdersSent = QStringLiteral("تم ارسال الطلبات المعلقة: %1");
+inline const QString orderWaiting = QStringLiteral("بانتظار الارسال");
+inline const QString orderSentAt = QStringLiteral("ارسل في %1");
+inline const QString waitingCount = QStringLiteral("طلبات معلقة: %1");
 inline const QString nothingToSend = QStringLiteral("الطلبية فارغة، لا يوجد ما يتم ارساله");
 inline const QString sentToStore = QStringLiteral("المتجر: ");
 inline const QString sentTotal = QStringLiteral("المجموع: ");

@@ -36,7 +36,8 @@
 
 namespace nuvo {
 
-TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidget* parent)
+TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
+                 QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
@@ -48,7 +49,7 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidg
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabItem1 = buildStoreTab();
-    TabItem3 = new OrderPanel(platform, state, server, m_cart, m_store);
+    TabItem3 = new OrderPanel(platform, state, server, outbox, m_cart, m_store);
     new TransferPanel(m_exchange.transfers(), this);
     TabItem2 = buildDetailsTab();
     TabItem4 = buildSlidesTab();

@@ -22,6 +22,7 @@ class QToolButton;
 namespace nuvo {
 
 class AppState;
+class OrderOutbox;
 class OrderPanel;
 class ProductDelegate;
 class ProductListModel;
@@ -33,7 +34,8 @@ struct Platform;
 class TEndrMW : public QWidget {
     Q_OBJECT
 public:
-    TEndrMW(Platform& platform, AppState& state, StoreServer& server, QWidget* parent = nullptr);
+    TEndrMW(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
+            QWidget* parent = nullptr);
 
     // The main window's "ابدا التسوق" and "صور": names the catalogue files after
     // the current store, shows the window and starts with an empty cart; for

@@ -1,11 +1,14 @@
 #include "OrderPanel.h"
 
+#include "OrderOutbox.h"
+
 #include "AppState.h"
 #include "BuildConfig.h"
 #include "Devices.h"
 #include "Dialogs.h"
 #include "Guard.h"
 #include "ListDelegates.h"
+#include "OrderOutbox.h"
 #include "PhoneContact.h"
 #include "Platform.h"
 #include "Texts.h"
@@ -17,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -149,14 +153,15 @@ void CartGrid::resizeEvent(QResizeEvent* event)
     m_emptyText->setGeometry(viewport()->rect());
 }
 
-OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server, Cart& cart,
-                       const CurrentStore& store, QWidget* parent)
+OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
+                       OrderOutbox& outbox, Cart& cart, const CurrentStore& store, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
     , m_cart(cart)
     , m_store(store)
-    , m_submission(platform, state, server)
+    , m_outbox(outbox)
+    , m_submission(platform, state, server, outbox)
     , m_transfers(server.transfers())
 {
     setObjectName(QStringLiteral("TabItem3"));
@@ -268,6 +273,24 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     panel7->addWidget(button7);
     panel7->addWidget(TMSFMXEdit9, 2);
     column->addLayout(panel7);
+
+    // Orders that did not reach the server, and the button that sends them.
+    m_waitingPanel = new QWidget(ControlRoot);
+    m_waitingPanel->setObjectName(QStringLiteral("PanelWaitingOrders"));
+    auto* waiting = new QHBoxLayout(m_waitingPanel);
+    waiting->setContentsMargins(0, 0, 0, 0);
+    m_waitingList = new QListWidget(m_waitingPanel);
+    m_waitingList->setObjectName(QStringLiteral("ListWaitingOrders"));
+    m_waitingList->setAccessibleName(texts::waitingOrders);
+    m_waitingList->setFixedHeight(52);
+    auto* sendWaiting =
+        makeButton(QStringLiteral("ButtonSendWaiting"), texts::sendWaitingOrders, m_waitingPanel);
+    waiting->addWidget(m_waitingList, 1);
+    waiting->addWidget(sendWaiting);
+    column->addWidget(m_waitingPanel);
+    connect(sendWaiting, &QPushButton::clicked, this, &OrderPanel::sendWaitingClick);
+    connect(&m_outbox, &OrderOutbox::changed, this, &OrderPanel::showWaiting);
+    showWaiting();
 
     auto* panel4 = new QHBoxLayout;
     auto* button3 = makeButton(QStringLiteral("Button3"), texts::textMessage, ControlRoot);
@@ -492,6 +515,28 @@ void OrderPanel::Button14Click()
 void OrderPanel::Button13Click()
 {
     dowinv(OrderKind::Receipt);
+}
+
+void OrderPanel::showWaiting()
+{
+    const QList<KeptOrder> orders = m_outbox.orders();
+    m_waitingList->clear();
+    for (const KeptOrder& order : orders) {
+        const QString state =
+            order.sentAt.isNull()
+                ? texts::orderWaiting
+                : texts::orderSentAt.arg(order.sentAt.toString(QStringLiteral("HH:mm")));
+        m_waitingList->addItem(order.storeName + QStringLiteral(" · ") +
+                               order.made.toString(QStringLiteral("yyyy/MM/dd HH:mm")) +
+                               QStringLiteral(" · ") + order.total + QStringLiteral(" · ") + state);
+    }
+    // Nothing kept, nothing to show: the tab stays as it always was.
+    m_waitingPanel->setVisible(!orders.isEmpty());
+}
+
+void OrderPanel::sendWaitingClick()
+{
+    run([this] { m_outbox.sendWaiting(true); });
 }
 
 void OrderPanel::Button26Click()

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSlider;
 class QTextEdit;
@@ -19,6 +20,7 @@ class QTextEdit;
 namespace nuvo {
 
 class AppState;
+class OrderOutbox;
 class StoreServer;
 struct CurrentStore;
 struct Platform;
@@ -70,8 +72,8 @@ class OrderPanel : public QWidget {
     Q_OBJECT
 public:
     // store: the store whose products the window shows, where orders go.
-    OrderPanel(Platform& platform, AppState& state, StoreServer& server, Cart& cart,
-               const CurrentStore& store, QWidget* parent = nullptr);
+    OrderPanel(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
+               Cart& cart, const CurrentStore& store, QWidget* parent = nullptr);
 
     // Shows the cart as its lines are now (after dosinvc); the current row stays.
     void refresh();
@@ -96,6 +98,8 @@ public Q_SLOTS:
     void Button13Click();
     void Button26Click();
     void Button3Click();
+    // "ارسال الطلبات المعلقة": one try over the outbox, its outcome said.
+    void sendWaitingClick();
 
 Q_SIGNALS:
     // The cart's totals changed; the store tab shows the general one.
@@ -109,6 +113,7 @@ protected:
 private:
     void run(const std::function<void()>& body);
     void dowinv(OrderKind kind);
+    void showWaiting();
     void askDelete(int which);
     void cellTyped(int column, int row, const QString& text);
     // Takes the typed cell into the cart; false when its quantity was refused.
@@ -120,6 +125,7 @@ private:
     AppState& m_state;
     Cart& m_cart;
     const CurrentStore& m_store;
+    OrderOutbox& m_outbox;
     OrderSubmission m_submission;
     TransferWorker& m_transfers;
     CartModel* m_model = nullptr;
@@ -140,6 +146,8 @@ private:
     QWidget* Panel3 = nullptr;
     QSlider* ScaleTrack = nullptr;
     QLineEdit* TMSFMXEdit9 = nullptr;
+    QWidget* m_waitingPanel = nullptr;
+    QListWidget* m_waitingList = nullptr;
 };
 
 } // namespace nuvo

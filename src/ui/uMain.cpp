@@ -10,6 +10,7 @@
 #include "Guard.h"
 #include "ListDelegates.h"
 #include "ListSearch.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "StoreCard.h"
 #include "StoreServer.h"
@@ -47,7 +48,7 @@ QHBoxLayout* row(QVBoxLayout* column)
 } // namespace
 
 TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& server,
-                             QWidget* parent)
+                             OrderOutbox& outbox, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
@@ -85,6 +86,14 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     });
 
     m_transferPanel = new TransferPanel(m_transfers, this);
+
+    auto showWaiting = [this, &outbox] {
+        const int waiting = outbox.waitingCount();
+        m_waitingLabel->setText(texts::waitingCount.arg(waiting));
+        m_waitingLabel->setVisible(waiting > 0);
+    };
+    connect(&outbox, &OrderOutbox::changed, this, showWaiting);
+    showWaiting();
 
     bindSharedState();
     Timer1 = new QTimer(this);
@@ -442,6 +451,11 @@ QWidget* TLocationForm::buildShoppingTab()
     button17->setIconSize(QSize(36, 36));
     connect(button17, &QPushButton::clicked, this, &TLocationForm::Button16Click);
     column->addWidget(button17);
+    m_waitingLabel = makeLabel(QStringLiteral("LabelWaitingOrders"), QString(), tab);
+    m_waitingLabel->setAlignment(Qt::AlignCenter);
+    m_waitingLabel->setStyleSheet(QStringLiteral("color: #c62828;"));
+    m_waitingLabel->hide();
+    column->addWidget(m_waitingLabel);
 
     TMSFMXEdit2 = new QLineEdit(tab);
     TMSFMXEdit2->setObjectName(QStringLiteral("TMSFMXEdit2"));

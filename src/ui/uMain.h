@@ -29,6 +29,7 @@ namespace nuvo {
 
 class AppState;
 class EnterLineEdit;
+class OrderOutbox;
 class EntryListModel;
 class PictureButton;
 class StoreServer;
@@ -47,7 +48,7 @@ struct Navigation {
 class TLocationForm : public QWidget {
     Q_OBJECT
 public:
-    TLocationForm(Platform& platform, AppState& state, StoreServer& server,
+    TLocationForm(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
                   QWidget* parent = nullptr);
 
     void setNavigation(Navigation navigation) { m_navigation = std::move(navigation); }
@@ -216,6 +217,8 @@ private:
     QLabel* Label27 = nullptr;
     QLabel* Label28 = nullptr;
     QLabel* Label29 = nullptr;
+    // How many orders wait in the outbox; hidden when none do.
+    QLabel* m_waitingLabel = nullptr;
     QLineEdit* TMSFMXEdit2 = nullptr;
     QPushButton* Button12 = nullptr;
     QPushButton* Button40 = nullptr;

@@ -10,6 +10,7 @@
 #include "Fakes.h"
 #include "FtpServer.h"
 #include "LibZipReader.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "ProductList.h"
 #include "RecordingDialogs.h"
@@ -96,9 +97,10 @@ int main(int argc, char** argv)
     platform.clock = &clock;
     nuvo::AppState state(workingDir.path());
     nuvo::StoreServer server(platform);
+    nuvo::OrderOutbox outbox(platform, state, server);
 
-    nuvo::TLocationForm locationForm(platform, state, server);
-    nuvo::TEndrMW endrMW(platform, state, server);
+    nuvo::TLocationForm locationForm(platform, state, server, outbox);
+    nuvo::TEndrMW endrMW(platform, state, server, outbox);
     nuvo::StoreExchange exchange(platform, state, server);
     nuvo::TPhoneDialerForm phoneDialerForm(platform, state, exchange);
     nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);

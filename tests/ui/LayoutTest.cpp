@@ -76,7 +76,7 @@ protected:
         start();
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
         services = std::make_unique<TPhoneDialerForm>(platform, *state, *exchange);
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
         form->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         form->show();

@@ -5,6 +5,7 @@
 #include "Fakes.h"
 #include "FtpServer.h"
 #include "LibZipReader.h"
+#include "OrderOutbox.h"
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
@@ -52,9 +53,11 @@ protected:
     TLocationForm& start()
     {
         form.reset();
+        outbox.reset();
         storeServer = std::make_unique<StoreServer>(platform);
         state = std::make_unique<AppState>(dir.path());
-        form = std::make_unique<TLocationForm>(platform, *state, *storeServer);
+        outbox = std::make_unique<OrderOutbox>(platform, *state, *storeServer);
+        form = std::make_unique<TLocationForm>(platform, *state, *storeServer, *outbox);
         form->setNavigation({[this](bool) { ++shoppingShown; }, [this] { ++servicesShown; },
                              [this] { ++cameraShown; }});
         return *form;
@@ -146,6 +149,7 @@ protected:
     Platform platform;
     std::unique_ptr<StoreServer> storeServer;
     std::unique_ptr<AppState> state;
+    std::unique_ptr<OrderOutbox> outbox;
     std::unique_ptr<TLocationForm> form;
     int shoppingShown = 0;
     int servicesShown = 0;

@@ -53,7 +53,7 @@ protected:
         start();
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
         services = std::make_unique<TPhoneDialerForm>(platform, *state, *exchange);
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         clickButton("Button29");

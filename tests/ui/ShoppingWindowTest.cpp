@@ -20,6 +20,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace nuvo::test {
 namespace {
 
@@ -70,7 +74,7 @@ protected:
         }
         writeFile(kProfileFile, "Ali\r\n0999123456");
         start();
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
         form->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         form->show();
@@ -286,7 +290,7 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
 {
     writeFile(kProfileFile, "Ali\r\n0999");
     start();
-    shop = std::make_unique<TEndrMW>(platform, *state, *storeServer);
+    shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
     form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
     form->show();
     click(form.get(), "Button29");
@@ -403,20 +407,22 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     EXPECT_EQ(state->logLines(), logAfterFirst) << "the record of a refused order is dropped";
     EXPECT_TRUE(QFile::exists(filePath("0999123456.htms"))) << "the refused order stays here";
 
-    // With the server down the order file stays for another try.
+    // With the server down the order goes into the outbox and the cart starts afresh.
     server.stop();
     dialogs.clear();
     click(shop.get(), "Button5");
-    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
-    EXPECT_TRUE(QFile::exists(filePath("0999123456.htms")));
-    EXPECT_EQ(shop->cart().lines(), cartBefore);
+    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
+    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms")));
+    EXPECT_EQ(outbox->waitingCount(), 1);
+    EXPECT_TRUE(shop->cart().lines().isEmpty());
+    EXPECT_EQ(state->logLines(), logAfterFirst) << "logged once it is sent";
 }
 
 TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetrySendsIt)
 {
     openShop();
-    // A server that keeps the first 10 bytes of the next upload, then drops the connection.
-    FtpServer cutting(QString(), {"--cut-uploads", "1", "--cut-at", "10"});
+    // A server that keeps the first 10 bytes of the next two uploads, then drops the connection.
+    FtpServer cutting(QString(), {"--cut-uploads", "2", "--cut-at", "10"});
     QDir().mkpath(cutting.publicHtml() + "/nour");
     platform.account = cutting.account();
     tap("مجموعة 1");
@@ -425,21 +431,30 @@ TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetry
     const QStringList cart = shop->cart().lines();
 
     click(shop.get(), "Button5");
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_EQ(dialogs.messages(), QStringList({"file not exist at all.", texts::orderKept}));
     EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty())
         << "no partial order, and the temporary upload is removed";
-    const QByteArray order = readFileBytes(filePath("0999123456.htms"));
-    EXPECT_GT(order.size(), 10) << "the order stays here whole";
-    EXPECT_EQ(shop->cart().lines(), cart);
+    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms"))) << "it waits in the outbox";
+    EXPECT_TRUE(shop->cart().lines().isEmpty());
+    ASSERT_EQ(outbox->waitingCount(), 1);
+    const QByteArray order = outbox->orders().first().document;
+    EXPECT_EQ(order, orderFile({{"100", "1"}}, "500"));
+
+    // The retry is cut too: the order still waits, nothing under its name.
+    dialogs.clear();
+    click(shop.get(), "ButtonSendWaiting");
+    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty());
+    EXPECT_EQ(outbox->waitingCount(), 1);
 
     dialogs.clear();
-    click(shop.get(), "Button5");
-    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")})
+    click(shop.get(), "ButtonSendWaiting");
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(1)})
         << "not refused as a duplicate";
     EXPECT_EQ(readFileBytes(cutting.publicHtml() + "/nour/0999123456.htms"), order);
     EXPECT_EQ(QDir(cutting.publicHtml() + "/nour").entryList(QDir::Files | QDir::Hidden),
               QStringList{"0999123456.htms"});
-    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms")));
+    EXPECT_EQ(outbox->waitingCount(), 0);
 }
 
 TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
@@ -817,6 +832,209 @@ TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
     tap("مادة 101");
     click(shop.get(), "Button16");
     EXPECT_EQ(shop->cart().lines(), QStringList{"101=مادة 101=1=505="});
+}
+
+// The outbox: orders that did not reach the server wait in the data folder and go later.
+class OrderOutboxWindow : public ShoppingWindow {
+protected:
+    void serverDown()
+    {
+        FtpAccount down = server.account();
+        down.port = closedPort();
+        platform.account = down;
+    }
+    // One product into the cart and "ارسال الطلب" (or an owner record's button).
+    void order(const QString& product, const char* button = "Button5")
+    {
+        showTab(0);
+        if (productTexts().contains("مجموعة 1"))
+            tap("مجموعة 1");
+        tap(product);
+        pressPrice(product);
+        dialogs.clear();
+        click(shop.get(), button);
+    }
+    QStringList waitingRows() const
+    {
+        QStringList rows;
+        auto* list = shopChild<QListWidget>("ListWaitingOrders");
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+        return rows;
+    }
+    QStringList outboxFiles() const { return QDir(outbox->folder()).entryList(QDir::Files); }
+    // Lets queued tries and timer ticks run until the outbox is empty or time is up.
+    bool waitUntilSent(int ms = 10000)
+    {
+        return QTest::qWaitFor([this] { return outbox->waitingCount() == 0; }, ms);
+    }
+};
+
+TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerIsBack)
+{
+    openShop();
+    state->setOwnerMode();
+    const QStringList logBefore = state->logLines();
+    serverDown();
+    order("مادة 100");
+    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
+    EXPECT_TRUE(shop->cart().lines().isEmpty()) << "emptied as a sent order is";
+    clock.set(clock.now().addSecs(60));
+    order("مادة 101", "Button2");
+    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
+
+    EXPECT_EQ(state->logLines(), logBefore) << "nothing logged before it is sent";
+    EXPECT_EQ(outboxFiles().size(), 2);
+    EXPECT_EQ(child<QLabel>("LabelWaitingOrders")->text(), texts::waitingCount.arg(2));
+    EXPECT_FALSE(child<QLabel>("LabelWaitingOrders")->isHidden());
+    const QStringList rows = waitingRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].contains("متجر النور") && rows[0].contains("10:30") &&
+                rows[0].contains("500") && rows[0].contains(texts::orderWaiting))
+        << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].contains("10:31") && rows[1].contains("505")) << rows[1].toStdString();
+
+    FtpServerSetup setup;
+    setup.logCommands = true;
+    FtpServer back(setup);
+    ASSERT_TRUE(QDir().mkpath(back.publicHtml() + "/nour"));
+    platform.account = back.account();
+    dialogs.clear();
+    click(shop.get(), "ButtonSendWaiting");
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(2)});
+    EXPECT_EQ(readFileBytes(back.publicHtml() + "/nour/0999123456.htms"),
+              orderFile({{"100", "1"}}, "500"));
+    EXPECT_TRUE(QFile::exists(back.publicHtml() + "/nour/09-10:31.uml"));
+    const QByteArray commands = back.commandLog();
+    EXPECT_LT(commands.indexOf("RNTO"), commands.lastIndexOf("RNTO"));
+    EXPECT_LT(commands.indexOf("0999123456.htms"), commands.indexOf(".uml"))
+        << "sent in the order made";
+    EXPECT_TRUE(outboxFiles().isEmpty());
+    EXPECT_TRUE(child<QLabel>("LabelWaitingOrders")->isHidden());
+    for (const QString& row : waitingRows())
+        EXPECT_TRUE(row.contains(texts::orderSentAt.arg("10:31"))) << row.toStdString();
+    const QStringList logged = readLines(state->logPath()).mid(logBefore.size());
+    EXPECT_EQ(logged.indexOf("طلبية"), 1);
+    EXPECT_GT(logged.indexOf("مبيع"), 1);
+}
+
+TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsNotTouched)
+{
+    openShop();
+    const QByteArray kept = orderFile({{"100", "1"}}, "500");
+    const struct {
+        const char* what;
+        QByteArray onServer;
+        QStringList messages;
+        int waiting;
+    } cases[] = {
+        {"the reply of an earlier send was lost", kept, {texts::waitingOrdersSent.arg(1)}, 0},
+        {"same size, other bytes",
+         QByteArray(kept).replace("500", "900"),
+         {"الطلب موجود من قبل 0999123456.htms"},
+         1},
+        {"another order", "an order made elsewhere", {"الطلب موجود من قبل 0999123456.htms"}, 1},
+    };
+    const QString remote = storeFolder() + "0999123456.htms";
+    for (const auto& c : cases) {
+        QFile::remove(remote);
+        for (const QString& file : outboxFiles())
+            QFile::remove(outbox->folder() + file);
+        serverDown();
+        order("مادة 100");
+        ASSERT_EQ(outbox->waitingCount(), 1) << c.what;
+        writeFileAtomic(remote, c.onServer);
+        platform.account = server.account();
+        dialogs.clear();
+        click(shop.get(), "ButtonSendWaiting");
+        EXPECT_EQ(dialogs.messages(), c.messages) << c.what;
+        EXPECT_EQ(outbox->waitingCount(), c.waiting) << c.what;
+        EXPECT_EQ(readFileBytes(remote), c.onServer) << c.what << ": the server's file stays";
+        EXPECT_EQ(QDir(storeFolder()).entryList({"*.htms", "*.part"}, QDir::Files),
+                  QStringList{"0999123456.htms"})
+            << c.what;
+    }
+}
+
+TEST_F(OrderOutboxWindow, OrdersKeptBeforeARestartAreListedAndSentAtStart)
+{
+    openShop();
+    serverDown();
+    order("مادة 100");
+    ASSERT_EQ(outbox->waitingCount(), 1);
+
+    // The program again, over the same data folder.
+    shop.reset();
+    platform.account = server.account();
+    openShop();
+    EXPECT_EQ(child<QLabel>("LabelWaitingOrders")->text(), texts::waitingCount.arg(1));
+    ASSERT_EQ(waitingRows().size(), 1);
+    EXPECT_TRUE(waitingRows()[0].contains(texts::orderWaiting));
+    dialogs.clear();
+    outbox->start();
+    EXPECT_TRUE(waitUntilSent());
+    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a try nobody asked for says nothing";
+}
+
+TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTransfers)
+{
+    openShop();
+    serverDown();
+    order("مادة 100");
+    outbox->start();
+    dialogs.clear();
+    QTest::qWait(200);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the try at start failed quietly";
+    EXPECT_EQ(outbox->waitingCount(), 1);
+
+    // Another transfer that reaches the server sends what waits.
+    platform.account = server.account();
+    click(form.get(), "Button29");
+    EXPECT_TRUE(waitUntilSent());
+    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
+
+    // And so does the timer.
+    QFile::remove(storeFolder() + "0999123456.htms");
+    serverDown();
+    order("مادة 101");
+    ASSERT_EQ(outbox->waitingCount(), 1);
+    platform.account = server.account();
+    outbox->setRetryInterval(50);
+    EXPECT_TRUE(waitUntilSent());
+    EXPECT_TRUE(QFile::exists(storeFolder() + "0999123456.htms"));
+    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}))
+        << "only what the send said";
+}
+
+TEST_F(OrderOutboxWindow, AnOutboxWriteCutShortLeavesTheKeptOrdersWhole)
+{
+    openShop();
+    serverDown();
+    order("مادة 100");
+    ASSERT_EQ(outboxFiles().size(), 1);
+    const QString first = outboxFiles().first();
+    const QByteArray firstBytes = readFileBytes(outbox->folder() + first);
+
+    // Room for the order file, not for its outbox entry (as a full disk, or the end of
+    // the program in the middle of the write).
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = rlim_t(orderFile({{"100", "1"}}, "500").size() + 64);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    order("مادة 100");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    ASSERT_EQ(dialogs.errors().size(), 1) << "the write that failed is named";
+    EXPECT_TRUE(dialogs.errors()[0].contains(outbox->folder()));
+    EXPECT_EQ(outboxFiles(), QStringList{first}) << "no partial entry";
+    EXPECT_EQ(readFileBytes(outbox->folder() + first), firstBytes);
+    EXPECT_EQ(shop->cart().lines().size(), 1) << "the unkept order stays in the cart";
+    EXPECT_TRUE(QFile::exists(filePath("0999123456.htms")));
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "StoreServer.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace nuvo {
+
+class AppState;
+struct Platform;
+
+// An order (or owner record) that did not reach the server, as the outbox keeps it.
+struct KeptOrder {
+    QString file;        // the entry's own file in the outbox folder
+    QString name;        // the order's file name in the store folder
+    QString storeNumber; // the directory's store number
+    QString storeName;
+    RemoteStore folders;
+    QDateTime made;
+    QString total;
+    QStringList logRecord; // appended to the local log once the order is on the server
+    QByteArray document;   // the exact bytes the store receives
+    QDateTime sentAt;      // null while the order waits
+};
+
+// Orders that could not be sent, one file per order in "outbox/" of the data
+// folder, and the procedure that sends them when the server can be reached: at
+// start, after another transfer reached the server, every few minutes while any
+// wait, and when the customer asks. An order is never sent twice: a file of its
+// name already on the server is compared with the kept one.
+class OrderOutbox : public QObject {
+    Q_OBJECT
+public:
+    OrderOutbox(Platform& platform, AppState& state, StoreServer& server,
+                QObject* parent = nullptr);
+
+    QString folder() const;
+
+    // Writes the order into the outbox (atomically) and gives it its place in line.
+    void keep(KeptOrder order);
+
+    // Waiting orders in the order they were made, then those sent during this run.
+    QList<KeptOrder> orders() const;
+    int waitingCount() const;
+
+    struct Round {
+        int sent = 0;      // sent now, or found already on the server
+        int conflicts = 0; // another file of the same name is on the server
+        int waiting = 0;   // left in the outbox
+        bool skipped = false;
+    };
+    // One try over every waiting order. With tell, every failure and the outcome are
+    // said; without, only a newly found conflict is. Skipped while a transfer runs.
+    Round sendWaiting(bool tell);
+
+    // Tries once now and arms the timer and the try after other transfers.
+    void start();
+
+    static constexpr int kRetryMilliseconds = 3 * 60 * 1000;
+    void setRetryInterval(int ms) { m_timer.setInterval(ms); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    enum class Attempt { Sent, Conflict, Failed, Unreachable };
+    Attempt sendOne(const KeptOrder& order);
+    void markSent(const KeptOrder& order);
+    void armTimer();
+    void afterTransfer();
+
+    Platform& m_platform;
+    AppState& m_state;
+    StoreServer& m_server;
+    QTimer m_timer;
+    QList<KeptOrder> m_sent;
+    QSet<QString> m_conflictsSaid;
+    bool m_inRound = false;
+    bool m_tryQueued = false;
+};
+
+} // namespace nuvo
