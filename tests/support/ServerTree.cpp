@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 
 ServerTree::ServerTree(const QString& publicHtml)
@@ -33,14 +35,14 @@ QStringList ServerTree::keyedLines(const QList<KeyedRecord>& records)
 
 KeyedRecord ServerTree::category(const QString& number, const QString& name)
 {
-    return {{"1_1", number}, {"1_2", name}, {"1_5", "2"}};
+    return {{u"1_1"_s, number}, {u"1_2"_s, name}, {u"1_5"_s, u"2"_s}};
 }
 
 KeyedRecord ServerTree::store(const QString& number, const QString& name, const QString& category,
                               const QString& folder, const QString& parent)
 {
-    return {{"1_1", number}, {"1_2", name},   {"1_4", category},
-            {"1_5", "1"},    {"2_9", folder}, {"3_1", parent}};
+    return {{u"1_1"_s, number}, {u"1_2"_s, name},   {u"1_4"_s, category},
+            {u"1_5"_s, u"1"_s}, {u"2_9"_s, folder}, {u"3_1"_s, parent}};
 }
 
 bool ServerTree::writeFile(const QString& relativePath, const QByteArray& bytes) const
