@@ -129,9 +129,11 @@ struct Shop {
         platform.zip = &zip;
         platform.dialogs = &dialogs;
         platform.clock = &clock;
-        state.store.tfolder = QFileInfo(catalogue).dir().dirName();
-        state.store.bltswqn = "777";
-        state.store.mnmtup = "16406";
+        nuvo::CurrentStore store;
+        store.tfolder = QFileInfo(catalogue).dir().dirName();
+        store.bltswqn = "777";
+        store.mnmtup = "16406";
+        state.setStore(store);
         server = std::make_unique<nuvo::StoreServer>(platform);
         outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
         QElapsedTimer t;

@@ -15,6 +15,31 @@ AppState::AppState(const QString& workingDir, QObject* parent)
     m_currentDir = dir;
 }
 
+void AppState::setCompanyLogin(const CompanyLogin& login)
+{
+    if (login == m_companyLogin)
+        return;
+    m_companyLogin = login;
+    Q_EMIT companyLoginChanged();
+}
+
+void AppState::setStore(const CurrentStore& picked)
+{
+    if (picked == m_store)
+        return;
+    m_store = picked;
+    Q_EMIT storeChanged();
+}
+
+void AppState::setPosition(const Position& position)
+{
+    if (m_position && m_position->latitude == position.latitude &&
+        m_position->longitude == position.longitude)
+        return;
+    m_position = position;
+    Q_EMIT positionChanged();
+}
+
 void AppState::setCustomerName(const QString& name)
 {
     if (name == m_customerName)

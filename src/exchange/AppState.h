@@ -1,12 +1,15 @@
 #pragma once
 
 #include "CurrentStore.h"
+#include "Devices.h"
 #include "Profile.h"
 #include "TextFile.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace nuvo {
 
@@ -23,9 +26,18 @@ public:
     // The path separator alone, placed between a store folder and a file name.
     const QString& splsh() const { return m_splsh; }
 
-    CompanyLogin companyLogin;
-    // Empty until the first store pick.
-    CurrentStore store;
+    // The company's sign-in as read from its file, and the support number once used.
+    // Read through this view; changed only through setCompanyLogin.
+    const CompanyLogin& companyLogin{m_companyLogin};
+    void setCompanyLogin(const CompanyLogin& login);
+    // The store picked last, empty until the first pick. Read through this view;
+    // changed only through setStore.
+    const CurrentStore& store{m_store};
+    void setStore(const CurrentStore& picked);
+
+    // The last position the sensor gave; none until the first arrives.
+    const std::optional<Position>& position() const { return m_position; }
+    void setPosition(const Position& position);
 
     // The customer's name and mobile number as the main window's edits hold them.
     const QString& customerName() const { return m_customerName; }
@@ -56,6 +68,9 @@ public:
     QString logPath() const { return m_currentDir + QStringLiteral("logfile.Text"); }
 
 Q_SIGNALS:
+    void companyLoginChanged();
+    void storeChanged();
+    void positionChanged();
     void customerChanged();
     void mobileFieldRequested();
     void noteChanged();
@@ -64,6 +79,9 @@ Q_SIGNALS:
     void telephoneNumberChanged();
 
 private:
+    CompanyLogin m_companyLogin;
+    CurrentStore m_store;
+    std::optional<Position> m_position;
     QString m_currentDir;
     QString m_splsh;
     QString m_customerName;

@@ -30,6 +30,7 @@ struct CurrentStore {
     QString lprlist;     // "4_1" price list
     QString kmlFile;     // store number + ".jpg"
     QString kmlFile1;
+    bool operator==(const CurrentStore&) const = default;
 };
 
 } // namespace nuvo

@@ -93,6 +93,8 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
     setUpWindow(this, QStringLiteral("PhoneDialerForm"), texts::servicesCaption);
 
     m_reports = new QStandardItemModel(this);
+    // The report addresses name the current store: a new pick reaches an open window too.
+    connect(&m_state, &AppState::storeChanged, this, &TPhoneDialerForm::domatjar);
     m_tools = new QStandardItemModel(this);
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));

@@ -392,11 +392,8 @@ QWidget* TLocationForm::buildGoogleTab()
     rows->addWidget(lbLatitude);
     rows->addWidget(lbLongitude);
     column->addWidget(listBox1);
-    // The last position's texts; hidden, outside the visible area.
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Label1"), tab);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Label2"), tab);
-    Label1->hide();
-    Label2->hide();
+    showPosition();
+    connect(&m_state, &AppState::positionChanged, this, &TLocationForm::showPosition);
 
     auto* webBrowser1 = new QTextBrowser(tab);
     webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
@@ -559,7 +556,9 @@ void TLocationForm::loadProfile()
     TMSFMXEdit13->setText(loaded.mobile);
     TMSFMXEdit15->setText(loaded.city);
     TMSFMXEdit16->setText(loaded.address);
-    loadCompanyLogin(Memo2, CurrentDir, m_state.companyLogin);
+    CompanyLogin login = m_state.companyLogin;
+    loadCompanyLogin(Memo2, CurrentDir, login);
+    m_state.setCompanyLogin(login);
 }
 
 void TLocationForm::saveProfile(ProfileLines which)
@@ -808,7 +807,10 @@ void TLocationForm::ListView1ItemClick(const QModelIndex& index)
         }
         if (const std::optional<QStringList> lines = m_exchange.directoryLines(Memo2)) {
             StoreCardTexts card;
-            readStoreCard(*lines, str11, TMSFMXEdit12->text(), m_state.store, card);
+            // A record without some key keeps the previous store's value for it.
+            CurrentStore store = m_state.store;
+            readStoreCard(*lines, str11, TMSFMXEdit12->text(), store, card);
+            m_state.setStore(store);
             auto apply = [](QLabel* label, const std::optional<QString>& text) {
                 if (text)
                     label->setText(*text);

@@ -140,6 +140,10 @@ private:
     void showStorePicture();
     void sensorOn();
     bool positionArrived() const;
+    // The last position's latitude and longitude in fixed form; only once one arrived.
+    QString latitudeText() const;
+    QString longitudeText() const;
+    void showPosition();
     // Why there is no position to send or show, and what to do about it.
     QString noPositionMessage() const;
     void appendLogEntry(const QStringList& lines);
@@ -205,8 +209,6 @@ private:
     QCheckBox* swLocationSensorActive = nullptr;
     QLabel* lbLatitude = nullptr;
     QLabel* lbLongitude = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;

@@ -83,8 +83,10 @@ void TLocationForm::Button23Click()
     Image2->hide();
     signNoteArea();
     // From now on every SMS to the company goes to the support number.
-    m_state.companyLogin.cmpmobl = supportNumber();
-    m_phone.SendSMS(m_state.companyLogin.cmpmobl, str2);
+    CompanyLogin login = m_state.companyLogin;
+    login.cmpmobl = supportNumber();
+    m_state.setCompanyLogin(login);
+    m_phone.SendSMS(login.cmpmobl, str2);
 }
 
 void TLocationForm::Button26Click()

@@ -89,7 +89,17 @@ void TLocationForm::sensorOn()
 
 bool TLocationForm::positionArrived() const
 {
-    return !Label1->text().startsWith(u'L');
+    return m_state.position().has_value();
+}
+
+QString TLocationForm::latitudeText() const
+{
+    return positionText(m_state.position()->latitude);
+}
+
+QString TLocationForm::longitudeText() const
+{
+    return positionText(m_state.position()->longitude);
 }
 
 QString TLocationForm::noPositionMessage() const
@@ -109,18 +119,21 @@ QString TLocationForm::noPositionMessage() const
 
 void TLocationForm::LocationSensor1LocationChanged(double latitude, double longitude)
 {
-    const QString lat = positionText(latitude);
-    const QString lon = positionText(longitude);
-    lbLatitude->setText(texts::latitudeLabel + lat);
-    lbLongitude->setText(texts::longitudeLabel + lon);
-    Label1->setText(lat);
-    Label2->setText(lon);
+    m_state.setPosition({latitude, longitude});
+}
+
+void TLocationForm::showPosition()
+{
+    if (!positionArrived())
+        return;
+    lbLatitude->setText(texts::latitudeLabel + latitudeText());
+    lbLongitude->setText(texts::longitudeLabel + longitudeText());
 }
 
 void TLocationForm::sendPosition(NoteKind kind, const QString& namePart)
 {
     const QStringList record =
-        locationRecord(Label1->text(), Label2->text(), dateTimeStamp(m_platform.clock->now()),
+        locationRecord(latitudeText(), longitudeText(), dateTimeStamp(m_platform.clock->now()),
                        TMSFMXEdit12->text(), TMSFMXEdit13->text(), TMSFMXEdit16->text());
     Memo1->setPlainText(record.join(u'\n'));
     m_notes.sendNote(kind, namePart, record, CheckBox1->isChecked());
@@ -180,7 +193,7 @@ void TLocationForm::Timer1Timer()
     Timer1->stop();
     if (positionArrived()) {
         run([this] {
-            const QStringList note = periodicPositionNote(Label1->text(), Label2->text(),
+            const QStringList note = periodicPositionNote(latitudeText(), longitudeText(),
                                                           dateTimeStamp(m_platform.clock->now()));
             Memo1->setPlainText(note.join(u'\n'));
             m_notes.sendNote(NoteKind::StorePosition, m_state.store.mobno, note,
@@ -238,7 +251,7 @@ void TLocationForm::Button51Click()
     }
     run([this] {
         m_state.appendLog(
-            {dateTimeStamp(m_platform.clock->now()), Label1->text() + u'-' + Label2->text()});
+            {dateTimeStamp(m_platform.clock->now()), latitudeText() + u'-' + longitudeText()});
         Memo1->clear();
         m_state.saveLog();
         openMap(m_state.store.lgooglplc);

@@ -114,7 +114,9 @@ protected:
         platform.ftp = &factory;
         platform.zip = &zip;
         platform.dialogs = &dialogs;
-        state.store.tfolder = "store1";
+        CurrentStore store;
+        store.tfolder = "store1";
+        state.setStore(store);
         restart();
     }
     // A new StoreServer, with clients made by the factory as it is set now.

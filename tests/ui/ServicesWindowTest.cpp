@@ -141,6 +141,12 @@ TEST_F(ServicesWindow, ReportAddressesFollowTheCurrentStoreWithoutDoubling)
     ASSERT_EQ(addresses.size(), 18);
     EXPECT_EQ(addresses[17], "https://amal.example//amal/anpjard.1.pdf");
     EXPECT_EQ(serviceChild<QListView>("ListView2")->model()->rowCount(), 3);
+
+    // A store picked while the window stands open is followed at once.
+    pickEntry("متجر النور");
+    addresses = reportAddresses();
+    ASSERT_EQ(addresses.size(), 18);
+    EXPECT_EQ(addresses[0], "https://shop.example//nour/netexp1.html");
 }
 
 TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
@@ -528,14 +534,19 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     ASSERT_EQ(dialogs.errors().size(), 1);
 
     // Addresses from the directory open only as web pages.
+    auto setPriceList = [this](const QString& address) {
+        CurrentStore store = state->store;
+        store.lprlist = address;
+        state->setStore(store);
+    };
     dialogs.clear();
     for (const QString address : {"file:///etc/passwd", "prlist.html", "javascript:alert(1)"}) {
-        state->store.lprlist = address;
+        setPriceList(address);
         QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
     }
     EXPECT_EQ(dialogs.errors().size(), 3);
     EXPECT_EQ(urlOpener.opened.size(), opened);
-    state->store.lprlist = "https://shop.example/prices.html";
+    setPriceList("https://shop.example/prices.html");
     QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example/prices.html");
 

@@ -543,7 +543,9 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
 TEST_F(ShoppingWindow, SharingButtons)
 {
     openShop();
-    state->companyLogin.cmpmobl = "0944000111";
+    CompanyLogin login = state->companyLogin;
+    login.cmpmobl = "0944000111";
+    state->setCompanyLogin(login);
     shopChild<QTextEdit>("Memo5")->setPlainText("سطر اول\nسطر ثان");
     click(shop.get(), "Button3");
     EXPECT_EQ(sms.sent, QStringList{"0944000111 <- طلبية السيد:Aliسطر اول\r\nسطر ثان"});
