@@ -10,26 +10,19 @@ struct CurrentStore {
     QString ltswqn;      // "1_1" store number, base name of the catalogue files
     QString bltswqn;     // "1_1" the same, handed to the shopping window
     QString lcmonm;      // "1_2" store name
-    QString citynm;      // "1_3"
     QString mnmtup;      // "1_4" category number
-    QString ldescrp;     // "1_6" description line
     QString websit;      // "1_7" web site
     QString mobno;       // "1_8" mobile number
-    QString loginscr;    // "2_3"
-    QString ladres;      // "2_4" headline
     QString lusrnm;      // "2_6" owner code
     QString lpasswrd;    // "2_6" second code
     QString ldomain;     // "2_8" web domain
     QString tfolder;     // "2_9" store folder, on the server and locally
-    QString lfoldrnm;    // "2_9" the same
     QString lbfrfoldrnm; // "3_1" parent folder below "public_html/", may be empty
     QString lgooglplc;   // "3_6" place as latitude "-" longitude
     QString lfacebk;     // "3_7" social page
     QString lyutyp;      // "3_8" video channel
-    QString lnotes;      // "3_9"
     QString lprlist;     // "4_1" price list
     QString kmlFile;     // store number + ".jpg"
-    QString kmlFile1;
     bool operator==(const CurrentStore&) const = default;
 };
 

@@ -53,29 +53,23 @@ bool readStoreCard(const QStringList& lines, const QString& s, const QString& cu
             card.label29 = texts::youAreShoppingAt + value;
             card.label11 = texts::currentlyAt + u' ' + value;
             card.label10 = texts::currentlyAt + u' ' + customerName;
-        } else if (key == u"1_3") {
-            store.citynm = value;
         } else if (key == u"1_4") {
             store.mnmtup = value;
         } else if (key == u"1_6") {
-            store.ldescrp = value;
             card.label28 = value;
         } else if (key == u"1_7") {
             store.websit = value;
         } else if (key == u"1_8") {
             store.mobno = value;
             card.messageEdit = texts::writeAMessage;
-        } else if (key == u"2_3") {
-            store.loginscr = value;
         } else if (key == u"2_4") {
-            store.ladres = value;
             card.label27 = value;
         } else if (key == u"2_6") {
             deriveOwnerCodes(value, store.lusrnm, store.lpasswrd);
         } else if (key == u"2_8") {
             store.ldomain = value;
         } else if (key == u"2_9") {
-            store.tfolder = store.lfoldrnm = value;
+            store.tfolder = value;
         } else if (key == u"3_1") {
             store.lbfrfoldrnm = value;
         } else if (key == u"3_6") {
@@ -84,15 +78,12 @@ bool readStoreCard(const QStringList& lines, const QString& s, const QString& cu
             store.lfacebk = value;
         } else if (key == u"3_8") {
             store.lyutyp = value;
-        } else if (key == u"3_9") {
-            store.lnotes = value;
         } else if (key == u"4_1") {
             store.lprlist = value;
         }
     }
     if (found) {
         store.kmlFile = s + QStringLiteral(".jpg");
-        store.kmlFile1 = store.kmlFile;
     }
     return found;
 }

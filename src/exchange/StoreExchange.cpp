@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "Dialogs.h"
 #include "Platform.h"
+#include "Profile.h"
 #include "SafeName.h"
 #include "Texts.h"
 
@@ -56,7 +57,7 @@ void StoreExchange::doimportacnts()
 
 void StoreExchange::dodownload()
 {
-    const QString& name = m_state.store.kmlFile1;
+    const QString& name = m_state.store.kmlFile;
     requirePlainName(name);
     m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStoreOf(m_state.store), name,
                       m_state.currentDir() + name, true, texts::loadingStorePicture);
@@ -99,7 +100,7 @@ std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
     workBuffer.clear();
     if (company) {
         workBuffer.setLines({company->imtno, company->imtnm, company->imtup, company->imtnote});
-        workBuffer.save(folder + QStringLiteral("filnm1.txt"));
+        workBuffer.save(folder + kCompanyLoginFile);
     } else {
         workBuffer.setLines(lastUpdateLines(m_platform.clock->now().date()));
         workBuffer.save(folder + kLastUpdateFile);

@@ -138,7 +138,6 @@ public:
     // Fields of the last transfer.
     const QString& rbb() const { return m_rbb; }
     const QString& rmotfil() const { return m_rmotfil; }
-    const QString& mlfname() const { return m_mlfname; }
 
 private:
     // Runs body on the worker; after a cancel, puts local files back and removes

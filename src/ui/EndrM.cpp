@@ -337,7 +337,6 @@ bool TEndrMW::openForCurrentStore(bool slides)
 {
     m_store = m_state.store;
     ltswqn = m_store.bltswqn + QStringLiteral(".jsn");
-    ltswqnof = m_store.bltswqn + QStringLiteral("of.jsn");
     ltswqnbr = m_store.bltswqn + QStringLiteral("br.jsn");
     bool shown = false;
     run([&] { shown = FormShow(); });

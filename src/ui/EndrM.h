@@ -46,7 +46,6 @@ public:
 
     const Cart& cart() const { return m_cart; }
     int grop() const { return m_grop; }
-    ListingMode slctflag() const { return m_slctflag; }
 
 public Q_SLOTS:
     void Button12Click();
@@ -97,7 +96,6 @@ private:
 
     // The catalogue and branch file names of the current store.
     QString ltswqn;
-    QString ltswqnof;
     QString ltswqnbr;
     std::shared_ptr<const ParsedCatalogue> m_catalogue;
     int m_grop = 0;

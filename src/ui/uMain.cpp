@@ -85,7 +85,8 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
             TabItem6Click();
     });
 
-    m_transferPanel = new TransferPanel(m_transfers, this);
+    // The panel belongs to the window and covers it while a transfer runs.
+    new TransferPanel(m_transfers, this);
 
     auto showWaiting = [this, &outbox] {
         const int waiting = outbox.waitingCount();
@@ -520,7 +521,6 @@ void TLocationForm::FormCreate()
     run([this] {
         CurrentDir = m_state.currentDir();
         splsh = m_state.splsh();
-        doserver();
         setUpDayBar(m_platform.clock->now());
         loadProfile();
         TabControl1->setCurrentWidget(TabItem4);
@@ -531,11 +531,6 @@ void TLocationForm::FormCreate()
             buildList([this](QList<ListEntry>& entries) { m_directory.listCategories(entries); });
         }
     });
-}
-
-void TLocationForm::doserver()
-{
-    // Both clients take the built-in account when a transfer starts; nothing connects here.
 }
 
 void TLocationForm::showEvent(QShowEvent* event)

@@ -33,7 +33,6 @@ class OrderOutbox;
 class EntryListModel;
 class PictureButton;
 class StoreServer;
-class TransferPanel;
 class TransferWorker;
 struct Platform;
 
@@ -124,7 +123,6 @@ protected:
 
 private:
     void FormCreate();
-    void doserver();
     void setUpDayBar(const QDateTime& day);
     void changeDay(int step);
     void loadProfile();
@@ -225,7 +223,6 @@ private:
     QPushButton* Button12 = nullptr;
     QPushButton* Button40 = nullptr;
     TransferWorker& m_transfers;
-    TransferPanel* m_transferPanel = nullptr;
 };
 
 } // namespace nuvo

@@ -200,7 +200,6 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
     EXPECT_EQ(store.lpasswrd, "Z12pw");
     EXPECT_EQ(store.ldomain, "nour.example");
     EXPECT_EQ(store.tfolder, "nour");
-    EXPECT_EQ(store.lfoldrnm, "nour");
     EXPECT_EQ(store.lbfrfoldrnm, "syria");
     EXPECT_EQ(store.lgooglplc, "33.5-36.2");
     EXPECT_EQ(store.lprlist, "prices");
