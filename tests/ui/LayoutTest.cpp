@@ -81,14 +81,14 @@ protected:
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        clickButton("Button29");
+        click(ui::kUpdateDirectoryButton);
         pickEntry("المتاجر");
     }
     void pickStoreAndShop(const QString& storeName = QStringLiteral("متجر النور"))
     {
         pickEntry(storeName);
-        clickButton("Button12");
-        clickButton("Button17");
+        click(ui::kUpdateProductsButton);
+        click(ui::kStartShoppingButton);
         ASSERT_TRUE(shop->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shop.get()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "Controls.h"
 #include "CurlFtpClient.h"
 #include "Fakes.h"
 #include "FtpServer.h"
@@ -66,7 +67,7 @@ protected:
     // A real click on a list entry of the directory list, found by its text.
     void pickEntry(const QString& text)
     {
-        auto* list = child<QListView>("ListView1");
+        auto* list = child<QListView>(ui::kDirectoryList);
         for (int r = 0; r < list->model()->rowCount(); ++r) {
             const QModelIndex index = list->model()->index(r, 0);
             if (index.data().toString() == text) {
@@ -78,12 +79,14 @@ protected:
         }
         ADD_FAILURE() << text.toStdString() << " is not listed";
     }
-    void clickButton(const char* name)
+    // A real click on a button of the window, or of the main window, found by its name.
+    static void click(QWidget* window, const char* name)
     {
-        auto* button = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    void click(const char* name) { click(form.get(), name); }
 
     // Types text key by key, as a keyboard with any layout would (QTest's own typing knows
     // only Latin letters).

@@ -1,7 +1,5 @@
-#include "MainWindowFixture.h"
-
 #include "NoteFiles.h"
-#include "ServerTree.h"
+#include "StorePickedFixture.h"
 #include "Texts.h"
 
 #include <QCheckBox>
@@ -21,41 +19,27 @@ namespace {
 
 // The main window with store "nour" (mobile 0933111222, place 34.73-36.71) picked,
 // a real server, a position source driven by the test and a short timer tick.
-class NotesWindow : public MainWindowFixture {
+class NotesWindow : public StorePickedFixture {
 protected:
     NotesWindow()
-        : tree(server.publicHtml())
+        : StorePickedFixture({{"1_8", "0933111222"}, {"3_6", "34.73-36.71"}})
     {
-        platform.account = server.account();
         platform.location = &sensor;
         platform.timerIntervalMs = 5;
-        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
-        store.append({{"1_8", "0933111222"}, {"3_6", "34.73-36.71"}});
-        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store}));
         QDir().mkpath(storeFolder());
     }
 
     void startWithStore(const QByteArray& profile = "Ali\r\n0999\r\nHoms\r\nMain st")
     {
-        writeFile(kProfileFile, profile);
-        start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        clickButton("Button29");
-        pickEntry("المتاجر");
-        pickEntry("متجر النور");
-        dialogs.clear();
+        StorePickedFixture::startWithStore(profile);
     }
-    QString storeFolder() const { return server.publicHtml() + "/nour/"; }
     QByteArray remote(const QString& name) const { return readFileBytes(storeFolder() + name); }
-    QTextEdit* memo() const { return child<QTextEdit>("Memo1"); }
+    QTextEdit* memo() const { return child<QTextEdit>(ui::kNoteArea); }
     static QByteArray noteBytes(const QStringList& lines)
     {
         return QByteArray("\xEF\xBB\xBF") + lines.join("\r\n").toUtf8();
     }
 
-    FtpServer server;
-    ServerTree tree;
     FakeLocationSensor sensor;
 };
 
@@ -63,7 +47,7 @@ TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
 {
     startWithStore();
     memo()->setPlainText("مرحبا\nهل الطلب جاهز؟");
-    clickButton("SpeedButton4");
+    click("SpeedButton4");
     EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
     EXPECT_EQ(remote("0999.dddd"), noteBytes({"مرحبا", "هل الطلب جاهز؟"}));
     EXPECT_FALSE(QFile::exists(filePath("0999.dddd"))) << "the staging file goes once sent";
@@ -71,17 +55,17 @@ TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
     EXPECT_EQ(readLines(state->logPath()), state->logLines());
 
     memo()->setPlainText("ثانية");
-    clickButton("SpeedButton4");
+    click("SpeedButton4");
     EXPECT_EQ(remote("0999.dddd"), noteBytes({"ثانية"})) << "replaced, never appended";
 
     state->setOwnerMode();
-    clickButton("SpeedButton4");
+    click("SpeedButton4");
     EXPECT_EQ(remote("0999.ddss"), noteBytes({"ثانية"}));
 
     // Nothing to send: no note, no log entry.
     const qsizetype logSize = state->logLines().size();
     memo()->clear();
-    clickButton("SpeedButton4");
+    click("SpeedButton4");
     EXPECT_EQ(state->logLines().size(), logSize);
 }
 
@@ -90,7 +74,7 @@ TEST_F(NotesWindow, AFailedSendKeepsTheStagingFileAndStillLogs)
     startWithStore();
     server.stop();
     memo()->setPlainText("رسالة");
-    clickButton("SpeedButton4");
+    click("SpeedButton4");
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(readFileBytes(filePath("0999.dddd")), noteBytes({"رسالة"}));
     EXPECT_EQ(state->logLines().mid(1), QStringList({" ", "رسالة"}));
@@ -100,7 +84,7 @@ TEST_F(NotesWindow, AMobileThatIsNotAPlainNameIsRefusedBeforeAnythingIsWritten)
 {
     startWithStore("Ali\r\n../x");
     memo()->setPlainText("رسالة");
-    clickButton("SpeedButton4");
+    click("SpeedButton4");
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains("../x"));
     EXPECT_FALSE(QFile::exists(dir.path() + "/../x.dddd"));
@@ -125,18 +109,18 @@ TEST_F(NotesWindow, ReceiveTakesTheLastListedMessageNoteAndDeletesIt)
             expected = e.name;
 
     startWithStore();
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     EXPECT_EQ(memo()->toPlainText(), expected);
     EXPECT_FALSE(QFile::exists(storeFolder() + expected));
     EXPECT_TRUE(QFile::exists(storeFolder() + "A.x.dddd"));
     EXPECT_TRUE(QFile::exists(storeFolder() + "C.DDDD"));
     EXPECT_EQ(state->logLines().mid(1), QStringList({" ", expected}));
 
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     const QString other = expected == u"A.dddd" ? "B.dddd" : "A.dddd";
     EXPECT_EQ(memo()->toPlainText(), other);
     dialogs.clear();
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     EXPECT_EQ(dialogs.errors(), QStringList{texts::noMessageWaiting}) << "nothing left to receive";
     EXPECT_EQ(memo()->toPlainText(), "");
 }
@@ -145,14 +129,14 @@ TEST_F(NotesWindow, AReceiveThatCannotConnectShowsAndLogsNothingOld)
 {
     ASSERT_TRUE(tree.writeFile("nour/A.dddd", noteBytes({"اول"})));
     startWithStore();
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     EXPECT_EQ(memo()->toPlainText(), "اول");
     const QStringList logAfterFirst = state->logLines();
 
     server.stop();
     memo()->clear();
     dialogs.clear();
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_EQ(memo()->toPlainText(), "") << "the earlier message is not shown as new";
@@ -171,7 +155,7 @@ TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
     struct rlimit none = saved;
     none.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -183,7 +167,7 @@ TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
     EXPECT_FALSE(QFile::exists(filePath("ttmp.doc")));
     EXPECT_TRUE(state->logLines().isEmpty());
 
-    clickButton("SpeedButton5");
+    click("SpeedButton5");
     EXPECT_EQ(memo()->toPlainText(), "رسالة") << "a later receive still gets it";
     EXPECT_FALSE(QFile::exists(storeFolder() + "A.dddd"));
 }
@@ -192,12 +176,12 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
 {
     startWithStore();
     // Before any position: each button says its own text, the green one nothing.
-    clickButton("Button18");
+    click("Button18");
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_TRUE(child<QCheckBox>("swLocationSensorActive")->isChecked());
     EXPECT_TRUE(sensor.isActive());
-    clickButton("Button20");
-    clickButton("Button51");
+    click("Button20");
+    click("Button51");
     EXPECT_EQ(dialogs.messages(), QStringList({texts::noPositionYet, texts::noPositionYet}));
 
     // A source that cannot give a position says why.
@@ -209,7 +193,7 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     for (const auto& [problem, message] : problems) {
         sensor.trouble = problem;
         dialogs.clear();
-        clickButton("Button20");
+        click("Button20");
         EXPECT_EQ(dialogs.messages(), QStringList{message});
     }
     sensor.trouble = PositionProblem::None;
@@ -217,11 +201,11 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     sensor.report(33.5138, 36.2765);
     EXPECT_EQ(child<QLabel>("lbLatitude")->text(), "Latitude: 33.5138");
     dialogs.clear();
-    clickButton("Button18");
+    click("Button18");
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "the green button sends only in owner mode";
     EXPECT_TRUE(QDir(storeFolder()).entryList({"*.gg*"}).isEmpty());
 
-    clickButton("Button20");
+    click("Button20");
     EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
     const QStringList record = {"33.5138-36.2765", dateTimeStamp(clock.now()), "Ali", "0999",
                                 "Main st"};
@@ -229,7 +213,7 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     EXPECT_EQ(memo()->toPlainText(), record.join('\n'));
 
     state->setOwnerMode();
-    clickButton("Button18");
+    click("Button18");
     EXPECT_EQ(remote("0999.ggss"), noteBytes(record));
 }
 
@@ -237,19 +221,19 @@ TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)
 {
     ASSERT_TRUE(tree.writeFile("nour/0944.nndd", noteBytes({"33.51-36.27", "stamp"})));
     startWithStore();
-    clickButton("Button21");
+    click("Button21");
     EXPECT_EQ(dialogs.messages(), QStringList{texts::noPositionYet})
         << "fetched and shown, then refused without a position of its own";
     EXPECT_EQ(memo()->toPlainText(), "33.51-36.27\nstamp");
     EXPECT_TRUE(QFile::exists(storeFolder() + "0944.nndd")) << "position notes stay";
 
     sensor.report(34.7, 36.7);
-    clickButton("Button21");
+    click("Button21");
     EXPECT_EQ(urlOpener.opened, QStringList{"https://www.google.com/maps?q=33.51,36.27"});
 
     QTest::mouseClick(child<QToolButton>("Image16"), Qt::LeftButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
-    clickButton("Button51");
+    click("Button51");
     EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
     EXPECT_EQ(state->logLines().mid(state->logLines().size() - 1), QStringList{"34.7-36.7"});
 }

@@ -1,9 +1,8 @@
-#include "MainWindowFixture.h"
+#include "StorePickedFixture.h"
 
 #include "DesktopDevices.h"
 #include "DesktopUrlOpener.h"
 #include "EndrM.h"
-#include "ServerTree.h"
 #include "StoreExchange.h"
 #include "Texts.h"
 #include "nuvoservc.h"
@@ -28,23 +27,24 @@ namespace {
 
 // The main window with store "nour" picked (owner code "nvOWNER", domain
 // "shop.example", no parent folder), the services window and the shopping window.
-class ServicesWindow : public MainWindowFixture {
+class ServicesWindow : public StorePickedFixture {
 protected:
     ServicesWindow()
-        : tree(server.publicHtml())
+        : StorePickedFixture({{"1_8", " 0933111222 "},
+                              {"2_6", QString(21, u'0') + "nv00pw100" + "OWNER-x.y"},
+                              {"2_8", "shop.example"}},
+                             {secondStore()})
     {
-        platform.account = server.account();
         platform.dialer = &dialer;
         platform.permissions = &permissions;
         platform.camera = &camera;
-        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
-        store.append({{"1_8", " 0933111222 "},
-                      {"2_6", QString(21, u'0') + "nv00pw100" + "OWNER-x.y"},
-                      {"2_8", "shop.example"}});
+        QDir().mkpath(storeFolder());
+    }
+    static KeyedRecord secondStore()
+    {
         KeyedRecord second = ServerTree::store("702", "متجر الامل", "16406", "amal");
         second.append({{"2_8", "amal.example"}});
-        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store, second}));
-        QDir().mkpath(storeFolder());
+        return second;
     }
 
     void startWithStore()
@@ -54,11 +54,7 @@ protected:
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
         services = std::make_unique<TPhoneDialerForm>(platform, *state, *exchange);
         shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        clickButton("Button29");
-        pickEntry("المتاجر");
-        pickEntry("متجر النور");
+        showAndPickStore();
         dialogs.clear();
     }
     template <typename T> T* serviceChild(const char* name) const
@@ -66,10 +62,6 @@ protected:
         T* w = services->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-    void clickService(const char* name)
-    {
-        QTest::mouseClick(serviceChild<QAbstractButton>(name), Qt::LeftButton);
     }
     QStringList reportAddresses()
     {
@@ -94,7 +86,6 @@ protected:
         }
         return rows;
     }
-    QString storeFolder() const { return server.publicHtml() + "/nour/"; }
     static QStringList entryTexts(const QListView* list)
     {
         QStringList out;
@@ -112,8 +103,6 @@ protected:
                           tabs->tabBar()->tabRect(index).center());
     }
 
-    FtpServer server;
-    ServerTree tree;
     RecordingDialer dialer;
     RecordingSmsSender sms;
     PendingPermissions permissions;
@@ -156,14 +145,14 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
     for (const QString wrong : {"", "nvowner", "nv OWNER", "x"}) {
         code->setText(wrong);
-        clickService("Button6");
+        click(services.get(), "Button6");
         EXPECT_FALSE(state->ownerMode()) << wrong.toStdString();
         EXPECT_FALSE(serviceChild<QListView>("ListView1")->isVisible());
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     code->setText("  nvOWNER ");
-    clickService("Button6");
+    click(services.get(), "Button6");
     EXPECT_TRUE(state->ownerMode());
     EXPECT_TRUE(serviceChild<QListView>("ListView1")->isVisible());
     services->TabItem3Click();
@@ -182,7 +171,7 @@ TEST_F(ServicesWindow, EachListsSearchBoxFiltersAsTheUserTypesWithFoldedSpelling
     auto* reportsSearch = serviceChild<QLineEdit>("ListView1Search");
     EXPECT_FALSE(reportsSearch->isVisible()) << "hidden with the reports list";
     serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
-    clickService("Button6");
+    click(services.get(), "Button6");
     ASSERT_TRUE(reportsSearch->isVisible());
 
     auto* reports = serviceChild<QListView>("ListView1");
@@ -251,7 +240,7 @@ TEST_F(ServicesWindow, ListEntriesAndTheLogTextAreSizedAsDesigned)
     startWithStore();
     services->show();
     serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
-    clickService("Button6");
+    click(services.get(), "Button6");
     auto* tabs = tabsOf(services.get());
     for (const char* name : {"ListView1", "ListView2"}) {
         if (std::string(name) == "ListView2")
@@ -293,7 +282,7 @@ TEST_F(ServicesWindow, TabVisitsEachPageInReadingOrder)
     startWithStore();
     services->show();
     serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
-    clickService("Button6");
+    click(services.get(), "Button6");
     auto* tabs = tabsOf(services.get());
     for (int i = 0; i < 3; ++i) {
         tabs->setCurrentIndex(i);
@@ -312,7 +301,7 @@ TEST_F(ServicesWindow, AStatementOverItsCapShowsAMessageAndNoRows)
     startWithStore();
     services->show();
     serviceChild<QLineEdit>("TMSFMXEdit3")->setText("big");
-    clickService("Button20");
+    click(services.get(), "Button20");
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains("big.html"));
     EXPECT_EQ(statementRows().size(), 1) << "the headings only: nothing partial is shown";
@@ -331,7 +320,7 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     services->show();
     auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
     code->setText("1234");
-    clickService("Button20");
+    click(services.get(), "Button20");
     EXPECT_TRUE(dialogs.shown().isEmpty());
     const QList<QStringList> rows = statementRows();
     ASSERT_EQ(rows.size(), 6);
@@ -342,11 +331,11 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     EXPECT_FALSE(serviceChild<QListView>("ListView1")->isVisible());
 
     code->setText("empty");
-    clickService("Button20");
+    click(services.get(), "Button20");
     EXPECT_TRUE(statementRows().isEmpty()) << "an empty file: no rows at all";
 
     code->setText("wrong");
-    clickService("Button20");
+    click(services.get(), "Button20");
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_TRUE(statementRows().isEmpty());
 
@@ -354,7 +343,7 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     server.stop();
     dialogs.clear();
     code->setText("1234");
-    clickService("Button20");
+    click(services.get(), "Button20");
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(statementRows().size(), 6);
 
@@ -362,7 +351,7 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     dialogs.clear();
     writeFile("keep.html", "1=1=a=b=");
     code->setText("../" + QDir(dir.path()).dirName() + "/keep");
-    clickService("Button20");
+    click(services.get(), "Button20");
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(QFile::exists(filePath("keep.html")));
 }
@@ -373,16 +362,16 @@ TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneKeepsTheLocalLedger)
     ASSERT_TRUE(tree.writeFile("nour/gnledger.xml", "<old remote ledger, longer than the new/>"));
     writeFile("gnledger.xml", "<ledger>new</ledger>");
     state->setOwnerMode();
-    clickButton("Button10");
+    click("Button10");
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(readFileBytes(storeFolder() + "gnledger.xml"), "<ledger>new</ledger>");
 
     writeFile("gnledger.xml", "<local copy/>");
-    clickButton("Button5");
+    click("Button5");
     EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), "<ledger>new</ledger>");
 
     QFile::remove(storeFolder() + "gnledger.xml");
-    clickButton("Button5");
+    click("Button5");
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), "<ledger>new</ledger>");
 }
@@ -395,7 +384,7 @@ TEST_F(ServicesWindow, CallsThroughTheDialerAfterThePermission)
     EXPECT_EQ(number->text(), "0933000000") << "the built-in support number";
 
     // The store card's call trims the store's number into the field first.
-    clickButton("Button44");
+    click("Button44");
     EXPECT_EQ(number->text(), "0933111222");
     ASSERT_TRUE(permissions.hasPending());
     number->setText("0944555666");
@@ -421,7 +410,7 @@ TEST_F(ServicesWindow, WithoutADialerBothCallPathsSaySo)
     platform.dialer = nullptr;
     startWithStore();
     services->show();
-    clickButton("Button44");
+    click("Button44");
     QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
     EXPECT_EQ(dialogs.messages(), QStringList({"PhoneDialer service not supported",
                                                "PhoneDialer service not supported"}));
@@ -469,17 +458,17 @@ TEST_F(ServicesWindow, CallsAndMessagesGoToTheDesktopsPhoneLinkWhereItHasOne)
     message->setText("متى تفتحون؟ 50% & اكثر");
 
     // Without a handler: calls as before, messages say they are not available.
-    clickButton("Button44");
-    clickButton("Button45");
+    click("Button44");
+    click("Button45");
     EXPECT_EQ(dialogs.messages(), QStringList({texts::dialerNotSupported, texts::smsUnavailable}));
     EXPECT_TRUE(urlOpener.opened.isEmpty());
 
     xdg.registerHandler("x-scheme-handler/tel=phonelink.desktop;\n"
                         "x-scheme-handler/sms=phonelink.desktop;\n");
     dialogs.clear();
-    clickButton("Button44");
+    click("Button44");
     permissions.answer({true});
-    clickButton("Button45");
+    click("Button45");
     ASSERT_EQ(urlOpener.opened.size(), 2);
     EXPECT_EQ(urlOpener.opened[0], "tel:0933111222");
     const QUrl handedOver(urlOpener.opened[1], QUrl::StrictMode);
@@ -504,10 +493,10 @@ TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
 {
     startWithStore();
     dialogs.queueInput(false, "ignored");
-    clickService("Button35");
+    click(services.get(), "Button35");
     EXPECT_TRUE(urlOpener.opened.isEmpty());
     dialogs.queueInput(true, "مرحبا & hi 1+1=2 #x");
-    clickService("Button35");
+    click(services.get(), "Button35");
     ASSERT_EQ(urlOpener.opened.size(), 1);
     EXPECT_TRUE(urlOpener.opened[0].startsWith("https://web.whatsapp.com/send?text="));
     EXPECT_FALSE(urlOpener.opened[0].contains('+')) << "a typed \"+\" would arrive as a blank";
@@ -519,10 +508,10 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
 {
     startWithStore();
     child<QTextEdit>("Memo1")->setPlainText("");
-    clickButton("Button47");
-    clickButton("Button47");
+    click("Button47");
+    click("Button47");
     EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "\nرسالة السيد :Ali\n\nرسالة السيد :Ali");
-    clickButton("Button8");
+    click("Button8");
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example//nour/products.html");
     const qsizetype opened = urlOpener.opened.size();
     writeFile("prlist.html", "stale");
@@ -550,7 +539,7 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example/prices.html");
 
-    clickButton("SpeedButton3");
+    click("SpeedButton3");
     EXPECT_EQ(state->companyLogin.cmpmobl, "0933000000");
 }
 
@@ -560,9 +549,9 @@ TEST_F(ServicesWindow, LogViewAndItsClearButton)
     startWithStore();
     auto* view = serviceChild<QTextEdit>("Memo1");
     EXPECT_EQ(view->toPlainText(), "2026_01_01 10:00:00\n \nold entry");
-    clickService("Button7");
+    click(services.get(), "Button7");
     EXPECT_FALSE(view->toPlainText().isEmpty()) << "the left-hand button does nothing";
-    clickService("Button50");
+    click(services.get(), "Button50");
     EXPECT_TRUE(view->toPlainText().isEmpty());
     EXPECT_EQ(readFileBytes(filePath("logfile.Text")), QByteArray());
 }

@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "StorePickedFixture.h"
 
 #include "Devices.h"
 #include "EndrM.h"
@@ -29,16 +29,9 @@ namespace {
 
 // A customer in front of the main window and the shopping window, with a real
 // server that publishes one store, "nour", in category 16406.
-class ShoppingWindow : public MainWindowFixture {
+class ShoppingWindow : public StorePickedFixture {
 protected:
-    ShoppingWindow()
-        : tree(server.publicHtml())
-    {
-        platform.account = server.account();
-        platform.sms = &sms;
-        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"),
-                                         ServerTree::store("701", "متجر النور", "16406", "nour")}));
-    }
+    ShoppingWindow() { platform.sms = &sms; }
 
     static QStringList keyedCatalogue(int groups, int productsPerGroup)
     {
@@ -77,22 +70,11 @@ protected:
         shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
         form->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        click(form.get(), "Button29");
-        pickEntry("المتاجر");
-        pickEntry("متجر النور");
-        click(form.get(), "Button12");
-        click(form.get(), "Button17");
+        showAndPickStore();
+        click(ui::kUpdateProductsButton);
+        click(ui::kStartShoppingButton);
         ASSERT_TRUE(shop->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shop.get()));
-    }
-
-    void click(QWidget* window, const char* name)
-    {
-        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     template <typename T> T* shopChild(const char* name) const
@@ -101,7 +83,7 @@ protected:
         EXPECT_NE(w, nullptr) << "no control named " << name;
         return w;
     }
-    QListView* products() const { return shopChild<QListView>("ListViewBottomDetail"); }
+    QListView* products() const { return shopChild<QListView>(ui::kProductList); }
     QStringList productTexts() const
     {
         QStringList out;
@@ -135,7 +117,6 @@ protected:
     {
         return shopChild<QTabWidget>("TabControl1")->currentWidget()->objectName();
     }
-    QString storeFolder() const { return server.publicHtml() + "/nour/"; }
 
     QTableView* grid() const { return shopChild<QTableView>("TMSFMXGrid1"); }
     void showTab(int index) { shopChild<QTabWidget>("TabControl1")->setCurrentIndex(index); }
@@ -206,8 +187,6 @@ protected:
         return "تم ارسال الطلب\nالمتجر: " + store + "\nالمجموع: " + total;
     }
 
-    FtpServer server;
-    ServerTree tree;
     std::unique_ptr<TEndrMW> shop;
     struct RecordingSms final : SmsSender {
         void send(const QString& number, const QString& text) override
@@ -356,7 +335,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     shopChild<QTextEdit>("Memo5")->setPlainText("بدون سكر");
     const QStringList logBefore = state->logLines();
 
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "1,510")});
     const QStringList expected = {"{",
                                   "\"items\": [",
@@ -401,7 +380,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     const QStringList cartBefore = shop->cart().lines();
     const QStringList logAfterFirst = readLines(state->logPath());
     dialogs.clear();
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل "});
     EXPECT_EQ(shop->cart().lines(), cartBefore);
     EXPECT_EQ(state->logLines(), logAfterFirst) << "the record of a refused order is dropped";
@@ -410,7 +389,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     // With the server down the order goes into the outbox and the cart starts afresh.
     server.stop();
     dialogs.clear();
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
     EXPECT_FALSE(QFile::exists(filePath("0999123456.htms")));
     EXPECT_EQ(outbox->waitingCount(), 1);
@@ -430,7 +409,7 @@ TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetry
     pressPrice("مادة 100");
     const QStringList cart = shop->cart().lines();
 
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(dialogs.messages(), QStringList({"file not exist at all.", texts::orderKept}));
     EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty())
         << "no partial order, and the temporary upload is removed";
@@ -469,7 +448,7 @@ TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
         shop->activateWindow();
         dialogs.clear();
         dialogs.queueAnswer(true);
-        click(shop.get(), "Button5");
+        click(shop.get(), ui::kSendOrderButton);
         EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question),
                   QStringList{"يرجى ادخال رقم الموبايل\nهل تريد الانتقال الى حقل رقم الموبايل؟"});
         EXPECT_EQ(form->focusWidget(), field);
@@ -506,7 +485,7 @@ TEST_F(ShoppingWindow, CartFeedbackBadgeNoticeAndEmptyCart)
     EXPECT_EQ(tabs->tabToolTip(1), "");
     EXPECT_EQ(tabs->tabIcon(1).pixmap(32).toImage(), plainIcon);
     dialogs.clear();
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"الطلبية فارغة، لا يوجد ما يتم ارساله"});
     EXPECT_TRUE(QDir(storeFolder()).entryList({"*.htms"}).isEmpty());
 }
@@ -664,7 +643,7 @@ TEST_F(ShoppingWindow, ATypedQuantityIsTakenBeforeAnyCartAction)
     showTab(1);
     typeIntoCell(0, Cart::Quantity, "7");
     dialogs.clear();
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     settle();
     EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"),
               orderFile({{"100", "7"}, {"101", "1"}}, "4,005"));
@@ -727,7 +706,7 @@ TEST_F(ShoppingWindow, TheWindowKeepsTheStoreItWasOpenedFor)
     QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
     showTab(1);
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
     EXPECT_TRUE(QDir(server.publicHtml() + "/sham").entryList({"*.htms"}).isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")});
@@ -765,7 +744,7 @@ TEST_F(ShoppingWindow, QuantitiesBelowOneAreRefusedAndPhoneDigitsAreDigits)
     // Typed and sent at once: refused, and nothing goes out.
     typeIntoCell(0, Cart::Quantity, "-5");
     dialogs.clear();
-    click(shop.get(), "Button5");
+    click(shop.get(), ui::kSendOrderButton);
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(QDir(storeFolder()).entryList({"*.htms"}).isEmpty());
     EXPECT_EQ(shop->cart().lines(), QStringList{"100=مادة 100=1=500="});

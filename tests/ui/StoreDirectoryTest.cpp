@@ -36,7 +36,7 @@ protected:
         return records;
     }
 
-    QListView* list() const { return child<QListView>("ListView1"); }
+    QListView* list() const { return child<QListView>(ui::kDirectoryList); }
     QStringList listTexts() const
     {
         QStringList out;
@@ -45,7 +45,6 @@ protected:
         return out;
     }
     void pick(const QString& text) { pickEntry(text); }
-    void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     QString currentTab() const
     {
         return child<QTabWidget>("TabControl1")->currentWidget()->objectName();
@@ -68,7 +67,7 @@ TEST_F(StoreDirectoryWindow, UpdateListsCategoriesAndHighlightsTheFirstOfMoreTha
         SCOPED_TRACE(count);
         ASSERT_TRUE(tree.writeDirectory(categories(count)));
         startShown();
-        click("Button29");
+        click(ui::kUpdateDirectoryButton);
         EXPECT_TRUE(dialogs.shown().isEmpty());
         EXPECT_EQ(form->grop(), 2);
         EXPECT_EQ(listTexts().size(), count);
@@ -83,7 +82,7 @@ TEST_F(StoreDirectoryWindow, StartUpListsTheDirectoryOnDiskWithoutADownload)
 {
     ASSERT_TRUE(tree.writeDirectory(categories(3)));
     start();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     server.stop();
     start();
     EXPECT_EQ(listTexts(), QStringList({"فئة 1", "فئة 2", "فئة 3"}));
@@ -94,12 +93,12 @@ TEST_F(StoreDirectoryWindow, FailedUpdatesLeaveTheListToWhatIsOnDisk)
 {
     ASSERT_TRUE(tree.writeDirectory(categories(2)));
     startShown();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     ASSERT_EQ(listTexts().size(), 2);
 
     // Server down: the directory on disk stays and is listed again.
     server.stop();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(listTexts().size(), 2);
     EXPECT_TRUE(QFile::exists(filePath(kDirectoryFile)));
@@ -109,7 +108,7 @@ TEST_F(StoreDirectoryWindow, FailedUpdatesLeaveTheListToWhatIsOnDisk)
     platform.account = second.account();
     startShown();
     dialogs.clear();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(readFileBytes(filePath(kDirectoryArchive)), QByteArray());
     EXPECT_FALSE(QFile::exists(filePath(kDirectoryFile)));
@@ -124,7 +123,7 @@ TEST_F(StoreDirectoryWindow, AFailingNameShowsTheErrorBoxAndKeepsTheEntriesBefor
     records.append(ServerTree::category("16411", "never"));
     ASSERT_TRUE(tree.writeDirectory(records));
     startShown();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains("%s"));
     EXPECT_EQ(listTexts(), QStringList({"فئة 1", "فئة 2"}));
@@ -142,7 +141,7 @@ TEST_F(StoreDirectoryWindow, TheDirectoryArchiveWritesOnlyTheDirectoryFile)
                           {"../outside", "escaped"},
                           {"actaswq.json", directory}}));
     startShown();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     EXPECT_EQ(listTexts(), QStringList({"فئة 1", "فئة 2"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"actaswq.json", "actaswq.zip", "filnm.txt"}));
@@ -157,7 +156,7 @@ TEST_F(StoreDirectoryWindow, HostileDirectoryFilesCannotStopTheProgram)
     ASSERT_TRUE(tree.writeDirectory(
         {ServerTree::category("16401", "%9999d."), ServerTree::category("16402", "%-50.40x|")}));
     startShown();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     EXPECT_EQ(listTexts(), QStringList({"1.", "2|"}));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
@@ -182,7 +181,7 @@ TEST_F(StoreDirectoryWindow, HostileDirectoryFilesCannotStopTheProgram)
         EXPECT_TRUE(listTexts().isEmpty());
         // Still usable: a fresh directory from the server replaces the bad file.
         ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        click("Button29");
+        click(ui::kUpdateDirectoryButton);
         EXPECT_EQ(listTexts(), QStringList({"1.", "2|"}));
         EXPECT_EQ(dialogs.errors().size(), 1);
     }
@@ -206,7 +205,7 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     ASSERT_TRUE(tree.writeStorePicture("", "701", Qt::darkGreen, "NR"));
     writeFile(kProfileFile, "Ali\r\n0999");
     startShown();
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     pick("المتاجر");
     EXPECT_EQ(form->grop(), 1);
     EXPECT_EQ(listTexts(), QStringList({"متجر النور", "متجر الامل"}));
@@ -257,7 +256,7 @@ TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFou
     EXPECT_TRUE(note->isVisible()) << "an empty list on first start says how to fill it";
     EXPECT_TRUE(note->text().contains(texts::updateDirectory)) << note->text().toStdString();
 
-    click("Button29");
+    click(ui::kUpdateDirectoryButton);
     EXPECT_FALSE(note->isVisible());
     pick("المتاجر");
     const struct {
@@ -299,7 +298,7 @@ protected:
         ASSERT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"),
                                          ServerTree::store("701", "متجر النور", "16406", folder)}));
         startShown();
-        click("Button29");
+        click(ui::kUpdateDirectoryButton);
         pick("المتاجر");
         pick("متجر النور");
         ASSERT_EQ(currentTab(), "TabItem6");

@@ -48,7 +48,7 @@ protected:
         start();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        clickButton("Button29");
+        click(ui::kUpdateDirectoryButton);
         pickEntry("المتاجر");
         pickEntry("متجر النور");
         dialogs.clear();
@@ -83,12 +83,12 @@ TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
         if (!clicked && done > 0) {
             // A tap and a key on the status check, and a click on the tab bar.
             clicked = true;
-            clickButton("Button40");
+            click("Button40");
             QTest::keyClick(child<QPushButton>("Button40"), Qt::Key_Space);
             QTest::mouseClick(child<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton);
         }
     });
-    clickButton("Button12");
+    click("Button12");
 
     EXPECT_TRUE(titles.contains("جار تحميل المنتجات…"));
     titles.removeDuplicates();
@@ -119,11 +119,11 @@ TEST_F(SlowServerWindow, CancellingADownloadLeavesEveryLocalFileAsItWas)
     const QString captionBefore = child<QPushButton>("Button12")->text();
     duringTransfers([&](qint64 done, qint64 total) {
         if (total > 50000 && done > total / 5)
-            clickButton("TransferCancel");
+            click("TransferCancel");
     });
     QElapsedTimer timer;
     timer.start();
-    clickButton("Button12");
+    click("Button12");
 
     EXPECT_LT(timer.elapsed(), 2500) << "the cancel ends the transfer at once";
     EXPECT_EQ(dialogs.messages(), QStringList{"تم الغاء العملية"});
@@ -143,7 +143,7 @@ TEST_F(SlowServerWindow, ClosingTheWindowEndsItsTransfer)
     });
     QElapsedTimer timer;
     timer.start();
-    clickButton("Button12");
+    click("Button12");
     EXPECT_LT(timer.elapsed(), 2500);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "a closing window says nothing";
@@ -163,7 +163,7 @@ TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
                      [&] { ++started; });
     duringTransfers([&](qint64, qint64) { seen.append(countdown->value()); });
     QTest::qWait(20);
-    clickButton("Button12");
+    click("Button12");
 
     ASSERT_GE(seen.size(), 10);
     EXPECT_EQ(seen.first(), seen.last()) << "ticks during the transfer are skipped";
