@@ -378,7 +378,7 @@ bool TEndrMW::FormShow()
     }
     m_grop = 2;
     m_catalogue = std::make_shared<const ParsedCatalogue>(
-        decodeText(readFileBytes(catalogue, fileLimits::catalogue)).text);
+        readText(catalogue, fileLimits::catalogue).text);
     // The list shares the catalogue read, rather than a copy of it.
     m_products->setCatalogue(m_catalogue, localStoreFolder(), categoryPicture(m_store.mnmtup));
     m_slctflag = ListingMode::Groups;
