@@ -174,10 +174,15 @@ DirectoryIndex::DirectoryIndex(QStringView all)
     };
     const qsizetype n = all.size();
     qsizetype start = 0;
+    qsizetype lf = -1; // the next line feed at or after start, found by a vectorised search
     while (start < n) {
-        qsizetype end = start;
-        while (end < n && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
+        if (lf < start) {
+            lf = all.indexOf(u'\n', start);
+            if (lf < 0)
+                lf = n;
+        }
+        const qsizetype cr = all.first(lf).indexOf(u'\r', start);
+        const qsizetype end = cr < 0 ? lf : cr;
         const QStringView line = all.sliced(start, end - start);
         start = end + (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
         if (line.size() < 4)
@@ -194,7 +199,8 @@ DirectoryIndex::DirectoryIndex(QStringView all)
         } else if (key == u"1_4") {
             const std::u16string_view number(reinterpret_cast<const char16_t*>(value.utf16()),
                                              size_t(value.size()));
-            if (lastCategory == SIZE_MAX || QStringView(m_byCategory[lastCategory].number) != value) {
+            if (lastCategory == SIZE_MAX ||
+                QStringView(m_byCategory[lastCategory].number) != value) {
                 const auto found = categories.find(number);
                 if (found != categories.end()) {
                     lastCategory = found->second;

@@ -187,9 +187,8 @@ std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
         while (got < piece.size()) {
             const qint64 r = file.read(piece.data() + got, piece.size() - got);
             if (r < 0)
-                throw FileError(
-                    QStringLiteral("Cannot read file \"%1\". %2").arg(file.fileName(),
-                                                                      file.errorString()));
+                throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
+                                    .arg(file.fileName(), file.errorString()));
             if (r == 0)
                 break;
             got += qsizetype(r);
@@ -214,8 +213,8 @@ std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
         decoded.encoding = TextEncoding::Utf16BE;
         skip = 2;
     }
-    const bool utf16 = decoded.encoding == TextEncoding::Utf16LE ||
-                       decoded.encoding == TextEncoding::Utf16BE;
+    const bool utf16 =
+        decoded.encoding == TextEncoding::Utf16LE || decoded.encoding == TextEncoding::Utf16BE;
     // UTF-8 and the code page give at most a character per byte, UTF-16 one per two.
     const qint64 size = file.size();
     QString& text = decoded.text;

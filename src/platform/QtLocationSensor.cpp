@@ -28,12 +28,12 @@ QGeoPositionInfoSource* QtLocationSensor::source() const
         m_source = QGeoPositionInfoSource::createDefaultSource(self);
     }
     if (m_source) {
-        connect(m_source, &QGeoPositionInfoSource::positionUpdated, self,
-                [self](const QGeoPositionInfo& info) {
-                    if (self->m_handler && info.coordinate().isValid())
-                        self->m_handler(
-                            {info.coordinate().latitude(), info.coordinate().longitude()});
-                });
+        connect(
+            m_source, &QGeoPositionInfoSource::positionUpdated, self,
+            [self](const QGeoPositionInfo& info) {
+                if (self->m_handler && info.coordinate().isValid())
+                    self->m_handler({info.coordinate().latitude(), info.coordinate().longitude()});
+            });
         connect(m_source, &QGeoPositionInfoSource::errorOccurred, self,
                 [self](QGeoPositionInfoSource::Error error) {
                     switch (error) {

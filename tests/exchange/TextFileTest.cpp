@@ -135,8 +135,8 @@ TEST(TextFileRead, AFileReadInPiecesDecodesAsAWhole)
         const DecodedText read = readText(path, fileLimits::directory);
         EXPECT_EQ(read.encoding, c.encoding);
         EXPECT_EQ(whole.encoding, c.encoding);
-        EXPECT_TRUE(read.text == whole.text) << "sizes " << read.text.size() << " and "
-                                             << whole.text.size();
+        EXPECT_TRUE(read.text == whole.text)
+            << "sizes " << read.text.size() << " and " << whole.text.size();
     }
 }
 
