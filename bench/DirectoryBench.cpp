@@ -83,7 +83,7 @@ void BM_CategoriesAtStart(benchmark::State& state)
     const QString dir = directoryFolder(int(state.range(0)));
     for (auto _ : state) {
         QList<nuvo::ListEntry> categories;
-        const nuvo::DirectoryIndex directory(nuvo::readLines(dir + nuvo::kDirectoryFile));
+        const nuvo::DirectoryIndex directory(nuvo::readText(dir + nuvo::kDirectoryFile).text);
         directory.listCategories(categories);
         if (categories.size() != kCategories)
             state.SkipWithError("categories missing");

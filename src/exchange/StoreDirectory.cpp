@@ -7,6 +7,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
 namespace nuvo {
 
 CategoryPicture categoryPicture(const QString& n)
@@ -146,56 +151,112 @@ void buildStoreList(const QStringList& lines, const QString& category, const QSt
     }
 }
 
-DirectoryIndex::DirectoryIndex(const QStringList& lines)
+DirectoryIndex::DirectoryIndex(QStringView all)
 {
-    QString imtno, imtnm;
-    for (const QString& text : lines) {
-        const KeyedLine line(text);
-        const QStringView key = line.key();
+    // A category's stores are found by its number through views of the numbers
+    // held in m_byCategory, whose characters stay where they are as it grows.
+    std::unordered_map<std::u16string_view, size_t> categories;
+    size_t lastCategory = SIZE_MAX;
+    QStringView imtno, imtnm;
+    std::optional<Named> kept; // imtno and imtnm, once copied into m_names
+    const auto keep = [&] {
+        if (!kept) {
+            Named n;
+            n.numberAt = quint32(m_names.size());
+            n.numberSize = quint16(imtno.size());
+            m_names += imtno;
+            n.nameAt = quint32(m_names.size());
+            n.nameSize = quint16(imtnm.size());
+            m_names += imtnm;
+            kept = n;
+        }
+        return *kept;
+    };
+    const qsizetype n = all.size();
+    qsizetype start = 0;
+    qsizetype lf = -1; // the next line feed at or after start, found by a vectorised search
+    while (start < n) {
+        if (lf < start) {
+            lf = all.indexOf(u'\n', start);
+            if (lf < 0)
+                lf = n;
+        }
+        const qsizetype cr = all.first(lf).indexOf(u'\r', start);
+        const qsizetype end = cr < 0 ? lf : cr;
+        const QStringView line = all.sliced(start, end - start);
+        start = end + (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
+        if (line.size() < 4)
+            continue;
+        const QStringView key = line.mid(1, 3);
+        const QStringView value =
+            line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
         if (key == u"1_1") {
-            imtno = line.value();
+            imtno = value;
+            kept.reset();
         } else if (key == u"1_2") {
-            imtnm = line.value();
+            imtnm = value;
+            kept.reset();
         } else if (key == u"1_4") {
-            m_stores[line.value()].append({imtno, imtnm});
+            const std::u16string_view number(reinterpret_cast<const char16_t*>(value.utf16()),
+                                             size_t(value.size()));
+            if (lastCategory == SIZE_MAX ||
+                QStringView(m_byCategory[lastCategory].number) != value) {
+                const auto found = categories.find(number);
+                if (found != categories.end()) {
+                    lastCategory = found->second;
+                } else {
+                    lastCategory = m_byCategory.size();
+                    m_byCategory.push_back({value.toString(), {}});
+                    const QString& held = m_byCategory.back().number;
+                    categories.emplace(
+                        std::u16string_view(reinterpret_cast<const char16_t*>(held.utf16()),
+                                            size_t(held.size())),
+                        lastCategory);
+                }
+            }
+            m_byCategory[lastCategory].stores.push_back(keep());
         } else if (key == u"1_5") {
-            if (line.value() == u"2")
-                m_categories.append({imtno, imtnm});
+            if (value == u"2")
+                m_categories.push_back(keep());
         }
     }
+    m_names.squeeze();
 }
 
 void DirectoryIndex::listCategories(QList<ListEntry>& entries) const
 {
     int n = 1;
     for (const Named& c : m_categories) {
+        const QString categoryNumber = number(c);
         EntryPicture picture;
-        picture.category = categoryPicture(c.number);
+        picture.category = categoryPicture(categoryNumber);
         picture.kind = picture.category == CategoryPicture::None ? EntryPicture::Kind::Placeholder
                                                                  : EntryPicture::Kind::Category;
-        entries.append(makeEntry(c.name, c.number, n++, picture));
+        entries.append(makeEntry(name(c), categoryNumber, n++, picture));
     }
 }
 
 void DirectoryIndex::listStores(const QString& category, const QString& currentDir,
                                 QList<ListEntry>& entries) const
 {
-    const auto stores = m_stores.constFind(category);
-    if (stores == m_stores.cend())
+    const auto stores = std::find_if(m_byCategory.begin(), m_byCategory.end(),
+                                     [&](const Category& c) { return c.number == category; });
+    if (stores == m_byCategory.end())
         return;
     const CategoryPicture categoryPic = categoryPicture(category);
     int n = 1;
-    entries.reserve(stores->size());
-    for (const Named& s : *stores) {
+    entries.reserve(qsizetype(stores->stores.size()));
+    for (const Named& s : stores->stores) {
+        const QString storeNumber = number(s);
         EntryPicture picture;
         picture.category = categoryPic;
-        if (isPlainName(s.number)) {
+        if (isPlainName(storeNumber)) {
             picture.kind = EntryPicture::Kind::File;
-            picture.file = currentDir + s.number + QStringLiteral(".jpg");
+            picture.file = currentDir + storeNumber + QStringLiteral(".jpg");
         } else if (categoryPic != CategoryPicture::None) {
             picture.kind = EntryPicture::Kind::Category;
         }
-        entries.append(makeEntry(s.name, s.number, n++, picture));
+        entries.append(makeEntry(name(s), storeNumber, n++, picture));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace nuvo {
 
 inline const QString kDirectoryArchive = QStringLiteral("actaswq.zip");
@@ -60,7 +62,9 @@ void buildStoreList(const QStringList& lines, const QString& category, const QSt
 class DirectoryIndex {
 public:
     DirectoryIndex() = default;
-    explicit DirectoryIndex(const QStringList& lines);
+    // Reads the directory's decoded text in one pass; only the numbers and names
+    // listed are kept, side by side in one string.
+    explicit DirectoryIndex(QStringView text);
 
     // As buildCategoryList.
     void listCategories(QList<ListEntry>& entries) const;
@@ -72,10 +76,20 @@ public:
 
 private:
     struct Named {
-        QString number, name;
+        quint32 numberAt = 0, nameAt = 0;
+        quint16 numberSize = 0, nameSize = 0;
     };
-    QList<Named> m_categories;
-    QHash<QString, QList<Named>> m_stores;
+    struct Category {
+        QString number;
+        std::vector<Named> stores;
+    };
+    QString number(const Named& n) const { return m_names.mid(n.numberAt, n.numberSize); }
+    QString name(const Named& n) const { return m_names.mid(n.nameAt, n.nameSize); }
+
+    QString m_names;
+    std::vector<Named> m_categories;
+    // The stores by their category number, in file order.
+    std::vector<Category> m_byCategory;
 };
 
 } // namespace nuvo

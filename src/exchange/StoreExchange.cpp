@@ -47,6 +47,14 @@ std::optional<QStringList> StoreExchange::directoryLines(LineBuffer& workBuffer)
     return workBuffer.lines();
 }
 
+std::optional<DecodedText> StoreExchange::directoryText() const
+{
+    const QString path = m_state.currentDir() + kDirectoryFile;
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return readText(path, fileLimits::directory);
+}
+
 void StoreExchange::doimportacnts()
 {
     const QString dir = m_state.currentDir();

@@ -50,6 +50,8 @@ public:
 
     // The directory's lines, or nothing when the file is missing.
     std::optional<QStringList> directoryLines(LineBuffer& workBuffer) const;
+    // The directory's decoded text, or nothing when the file is missing.
+    std::optional<DecodedText> directoryText() const;
 
     // CurrentDir + tfolder + separator.
     QString localStoreFolder() const;

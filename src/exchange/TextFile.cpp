@@ -8,6 +8,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+#include <functional>
+#include <optional>
+
 namespace nuvo {
 
 namespace {
@@ -122,6 +126,156 @@ QByteArray readBytes(const QString& path, qint64 limit)
 
 } // namespace
 
+namespace {
+
+constexpr qsizetype kPiece = qsizetype(1) << 20;
+
+// Where a piece of encoded text can end without cutting a character in two: an
+// incomplete last character waits for the next piece.
+qsizetype wholeCharacters(QByteArrayView bytes, TextEncoding encoding)
+{
+    const qsizetype n = bytes.size();
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+        qsizetype end = n & ~qsizetype(1);
+        if (end >= 2) {
+            const auto high = uchar(bytes[encoding == TextEncoding::Utf16LE ? end - 1 : end - 2]);
+            if (high >= 0xD8 && high <= 0xDB)
+                end -= 2;
+        }
+        return end;
+    }
+    if (encoding == TextEncoding::Windows1256)
+        return n;
+    qsizetype lead = n;
+    while (lead > 0 && n - lead < 4 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return n;
+    const auto c = uchar(bytes[lead - 1]);
+    const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return n - (lead - 1) < length ? lead - 1 : n;
+}
+
+QStringDecoder decoderFor(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        return QStringDecoder(QStringConverter::Utf16LE, kFlags);
+    case TextEncoding::Utf16BE:
+        return QStringDecoder(QStringConverter::Utf16BE, kFlags);
+    case TextEncoding::Windows1256:
+        return QStringDecoder(kArabicCodePage, kFlags);
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        break;
+    }
+    return QStringDecoder(QStringConverter::Utf8, kFlags);
+}
+
+// Reads the file piece by piece, decoding each into one string that is sized
+// for the whole text up front, so the file's bytes never exist whole beside it.
+// Without a byte-order mark, a piece that is not UTF-8 starts it over in the
+// Arabic code page. Empty when that needs a second pass the file cannot give.
+std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
+                                        const std::function<FileError()>& tooLarge)
+{
+    QByteArray piece(kPiece + 4, Qt::Uninitialized);
+    qint64 total = 0;
+    qsizetype held = 0; // bytes of a character cut at the end of the last piece
+    const auto fill = [&] {
+        qsizetype got = held;
+        while (got < piece.size()) {
+            const qint64 r = file.read(piece.data() + got, piece.size() - got);
+            if (r < 0)
+                throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
+                                    .arg(file.fileName(), file.errorString()));
+            if (r == 0)
+                break;
+            got += qsizetype(r);
+            total += r;
+            if (limit >= 0 && total > limit)
+                throw tooLarge();
+        }
+        return got;
+    };
+
+    qsizetype got = fill();
+    const QByteArrayView first(piece.constData(), got);
+    DecodedText decoded;
+    qsizetype skip = 0;
+    if (first.startsWith("\xEF\xBB\xBF")) {
+        decoded.encoding = TextEncoding::Utf8Bom;
+        skip = 3;
+    } else if (first.startsWith("\xFF\xFE")) {
+        decoded.encoding = TextEncoding::Utf16LE;
+        skip = 2;
+    } else if (first.startsWith("\xFE\xFF")) {
+        decoded.encoding = TextEncoding::Utf16BE;
+        skip = 2;
+    }
+    const bool utf16 =
+        decoded.encoding == TextEncoding::Utf16LE || decoded.encoding == TextEncoding::Utf16BE;
+    // UTF-8 and the code page give at most a character per byte, UTF-16 one per two.
+    const qint64 size = file.size();
+    QString& text = decoded.text;
+    qsizetype used = 0;
+    text.resize(qsizetype(utf16 ? size / 2 : size) +
+                decoderFor(decoded.encoding).requiredSpace(qMin(qsizetype(size), piece.size())));
+    for (;;) {
+        const bool last = got < piece.size();
+        const QByteArrayView bytes = QByteArrayView(piece.constData(), got).sliced(skip);
+        const qsizetype whole = last ? bytes.size() : wholeCharacters(bytes, decoded.encoding);
+        QStringDecoder decoder = decoderFor(decoded.encoding);
+        const qsizetype need = used + decoder.requiredSpace(whole);
+        if (need > text.size())
+            text.resize(qMax(need, text.size() + text.size() / 2));
+        used = decoder.appendToBuffer(text.data() + used, bytes.first(whole)) - text.constData();
+        if (decoder.hasError() && decoded.encoding == TextEncoding::Utf8) {
+            if (!file.seek(0))
+                return std::nullopt;
+            decoded.encoding = TextEncoding::Windows1256;
+            used = 0;
+            held = 0;
+            total = 0;
+            got = fill();
+            skip = 0;
+            continue;
+        }
+        if (last)
+            break;
+        held = bytes.size() - whole;
+        std::memmove(piece.data(), bytes.data() + whole, size_t(held));
+        skip = 0;
+        got = fill();
+    }
+    text.truncate(used);
+    return decoded;
+}
+
+} // namespace
+
+DecodedText readText(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
+    if (limit >= 0 && file.size() > limit)
+        throw tooLarge();
+    if (!file.isSequential()) {
+        if (std::optional<DecodedText> decoded = decodePieces(file, limit, tooLarge))
+            return std::move(*decoded);
+    }
+    file.close();
+    return decodeText(readBytes(path, limit));
+}
+
+DecodedText readText(const QString& path)
+{
+    return readText(path, -1);
+}
+
 QByteArray readFileBytes(const QString& path)
 {
     return readBytes(path, -1);
@@ -147,12 +301,12 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes)
 
 QStringList readLines(const QString& path)
 {
-    return splitLines(decodeText(readFileBytes(path)).text);
+    return splitLines(readText(path).text);
 }
 
 QStringList readLines(const QString& path, qint64 limit)
 {
-    return splitLines(decodeText(readFileBytes(path, limit)).text);
+    return splitLines(readText(path, limit).text);
 }
 
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding)
@@ -164,14 +318,14 @@ void writeLines(const QString& path, const QStringList& lines, TextEncoding enco
 
 void LineBuffer::load(const QString& path)
 {
-    DecodedText decoded = decodeText(readFileBytes(path));
+    DecodedText decoded = readText(path);
     m_lines = splitLines(decoded.text);
     m_encoding = decoded.encoding;
 }
 
 void LineBuffer::load(const QString& path, qint64 limit)
 {
-    DecodedText decoded = decodeText(readFileBytes(path, limit));
+    DecodedText decoded = readText(path, limit);
     m_lines = splitLines(decoded.text);
     m_encoding = decoded.encoding;
 }

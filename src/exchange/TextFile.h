@@ -49,6 +49,10 @@ QByteArray readFileBytes(const QString& path, qint64 limit);
 // target, so a failed write leaves the old file whole.
 void writeFileAtomic(const QString& path, const QByteArray& bytes);
 
+// Reads a whole file and decodes it as decodeText does, without holding all of
+// its bytes at once. Throws as readFileBytes does.
+DecodedText readText(const QString& path);
+DecodedText readText(const QString& path, qint64 limit);
 // Reads a whole file and gives its lines.
 QStringList readLines(const QString& path);
 QStringList readLines(const QString& path, qint64 limit);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHash>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -127,9 +129,57 @@ BottomTabWidget::BottomTabWidget(QWidget* parent)
     setDocumentMode(true);
 }
 
+namespace {
+
+// A picture from the resources that is read and drawn only when first painted,
+// once per picture however many controls show it: a window that is built but
+// not yet shown, or shows the picture on a hidden page, pays nothing for it.
+class LazyPicture final : public QIconEngine {
+public:
+    explicit LazyPicture(QString name)
+        : m_name(std::move(name))
+    {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return drawn().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new LazyPicture(m_name); }
+    QString key() const override { return QStringLiteral("nuvo.picture"); }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& drawn() const
+    {
+        // The pictures made so far, shared by every control showing one (user-interface thread).
+        static QHash<QString, QIcon> made;
+        auto found = made.find(m_name);
+        if (found == made.end())
+            found = made.insert(m_name, QIcon(QStringLiteral(":/icons/%1.svg").arg(m_name)));
+        return *found;
+    }
+
+    QString m_name;
+};
+
+} // namespace
+
 QIcon picture(const QString& name)
 {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+    return QIcon(new LazyPicture(name));
 }
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,

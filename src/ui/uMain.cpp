@@ -707,14 +707,19 @@ void TLocationForm::bindSharedState()
     });
 }
 
-std::optional<QStringList> TLocationForm::readDirectory()
+bool TLocationForm::readDirectory()
 {
     m_directory = DirectoryIndex();
-    std::optional<QStringList> lines = m_exchange.directoryLines(Memo2);
-    if (lines)
-        m_directory = DirectoryIndex(*lines);
+    const std::optional<DecodedText> directory = m_exchange.directoryText();
+    if (directory) {
+        m_directory = DirectoryIndex(directory->text);
+        // The work buffer is left as loading the file leaves it, less the lines
+        // no one reads again: the index has what the lists need.
+        Memo2.clear();
+        Memo2.setEncoding(directory->encoding);
+    }
     m_directoryEncoding = Memo2.encoding();
-    return lines;
+    return directory && !directory->text.isEmpty();
 }
 
 void TLocationForm::buildList(const std::function<void(QList<ListEntry>&)>& build)
@@ -746,10 +751,10 @@ void TLocationForm::Button29Click()
         m_listModel->clear();
         if (QFileInfo::exists(CurrentDir + kDirectoryFile)) {
             m_grop = 2;
-            const std::optional<QStringList> lines = readDirectory();
+            const bool hasLines = readDirectory();
             buildList([&](QList<ListEntry>& entries) {
                 // The caption follows the lines read; after the last it says the data came.
-                if (lines && !lines->isEmpty())
+                if (hasLines)
                     Button29->setText(texts::dataFetched);
                 m_directory.listCategories(entries);
             });

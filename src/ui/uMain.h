@@ -132,8 +132,8 @@ private:
     void run(const std::function<void()>& body);
     // Builds the list from the directory on disk; entries made before a failure stay.
     void buildList(const std::function<void(QList<ListEntry>&)>& build);
-    // Reads the directory file into m_directory; its lines, when there is one.
-    std::optional<QStringList> readDirectory();
+    // Reads the directory file into m_directory; whether it has any line.
+    bool readDirectory();
     void selectFirstOfLongList();
     void showStorePicture();
     void sensorOn();

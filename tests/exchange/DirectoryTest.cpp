@@ -137,6 +137,46 @@ TEST(StoreList, StoresOfTheCategoryWithTheirPictures)
     EXPECT_EQ(entries[0].picture.kind, EntryPicture::Kind::None);
 }
 
+// The index read in one pass lists what reading the lines lists, whatever ends
+// the lines and however the categories of the stores alternate.
+TEST(DirectoryIndexReading, ListsAsTheLinesDo)
+{
+    const QStringList lines = ServerTree::keyedLines({
+        ServerTree::category("16406", "shops %d"),
+        ServerTree::store("701", "first", "16406", "s701"),
+        ServerTree::store("702", "second", "16401", "s702"),
+        ServerTree::category("16401", "book"),
+        {{"1_1", "703"}, {"1_4", "16406"}},
+        ServerTree::store("704", "third", "16401", "s704"),
+        ServerTree::store("705", "fourth", "16406 ", "s705"),
+        {{"1_1", "706"}, {"1_2", QString(1200, u'n')}, {"1_4", "16406"}},
+        {{"1_1", "707"}},
+        {{"1_2", "short lines"}, {"1_4", ""}},
+    });
+    const auto same = [](const QList<ListEntry>& a, const QList<ListEntry>& b) {
+        ASSERT_EQ(texts(a), texts(b));
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].number, b[i].number);
+            EXPECT_EQ(a[i].index, b[i].index);
+        }
+    };
+    for (const QString end : {"\r\n", "\n", "\r"}) {
+        const DirectoryIndex index(lines.join(end) + end + "\r\n1_\n");
+        QList<ListEntry> fromLines, fromIndex;
+        buildCategoryList(lines, fromLines);
+        index.listCategories(fromIndex);
+        same(fromIndex, fromLines);
+        for (const QString category : {"16406", "16401", "16406 ", "", "16402"}) {
+            SCOPED_TRACE(category.toStdString());
+            fromLines.clear();
+            fromIndex.clear();
+            buildStoreList(lines, category, "/absent/", fromLines);
+            index.listStores(category, "/absent/", fromIndex);
+            same(fromIndex, fromLines);
+        }
+    }
+}
+
 TEST(OwnerCodes, DerivedFromPositionalSubFields)
 {
     struct Case {

@@ -89,6 +89,57 @@ TEST(TextFileRead, BytesGiveLinesAndEncoding)
     }
 }
 
+// A file is read in pieces of a megabyte; whatever falls across a piece's end, and
+// wherever the first byte that is not UTF-8 lies, the text is the one decoding the
+// whole file gives.
+TEST(TextFileRead, AFileReadInPiecesDecodesAsAWhole)
+{
+    const QString mixed = QStringLiteral("سلام 😀 x\r\n");
+    QString big;
+    while (big.size() < 1800000)
+        big += mixed;
+    const QByteArray bigUtf8 = big.toUtf8();
+    QByteArray big1256;
+    while (big1256.size() < 3500000)
+        big1256 += salam1256 + " \r\n";
+    struct Case {
+        QByteArray name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    };
+    QList<Case> cases{{"empty", "", TextEncoding::Utf8}};
+    // Shifting by a byte puts each byte of a character at a piece's end in turn.
+    for (int shift = 0; shift < 4; ++shift) {
+        const QByteArray pad(shift, 'p');
+        const QByteArray n = QByteArray::number(shift);
+        cases.append({"utf-8 " + n, pad + bigUtf8, TextEncoding::Utf8});
+        cases.append({"utf-8 mark " + n, "\xEF\xBB\xBF" + pad + bigUtf8, TextEncoding::Utf8Bom});
+        cases.append({"utf-16 le " + n, "\xFF\xFE" + utf16le(QString(shift, u'p') + big),
+                      TextEncoding::Utf16LE});
+        cases.append({"utf-16 be " + n, "\xFE\xFF" + utf16be(QString(shift, u'p') + big),
+                      TextEncoding::Utf16BE});
+        cases.append({"code page " + n, pad + big1256, TextEncoding::Windows1256});
+    }
+    cases.append({"not utf-8 in the third piece", bigUtf8 + salam1256, TextEncoding::Windows1256});
+    cases.append({"utf-8 cut short at the end", bigUtf8 + "\xD8", TextEncoding::Windows1256});
+    cases.append({"utf-16 odd last byte", "\xFF\xFE" + utf16le(big) + "a", TextEncoding::Utf16LE});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("text");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.constData());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        const DecodedText whole = decodeText(c.bytes);
+        const DecodedText read = readText(path, fileLimits::directory);
+        EXPECT_EQ(read.encoding, c.encoding);
+        EXPECT_EQ(whole.encoding, c.encoding);
+        EXPECT_TRUE(read.text == whole.text)
+            << "sizes " << read.text.size() << " and " << whole.text.size();
+    }
+}
+
 struct EncodeCase {
     const char* name;
     QStringList lines;

@@ -8,55 +8,69 @@ namespace nuvo {
 
 QtLocationSensor::QtLocationSensor(const QString& nmeaReplay, QObject* parent)
     : QObject(parent)
+    , m_nmeaReplay(nmeaReplay)
+{}
+
+QGeoPositionInfoSource* QtLocationSensor::source() const
 {
-    if (!nmeaReplay.isEmpty()) {
-        auto* file = new QFile(nmeaReplay, this);
+    if (m_sourceMade)
+        return m_source;
+    m_sourceMade = true;
+    auto* self = const_cast<QtLocationSensor*>(this);
+    if (!m_nmeaReplay.isEmpty()) {
+        auto* file = new QFile(m_nmeaReplay, self);
         if (file->open(QIODevice::ReadOnly)) {
-            auto* nmea = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, this);
+            auto* nmea = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, self);
             nmea->setDevice(file);
             m_source = nmea;
         }
     } else {
-        m_source = QGeoPositionInfoSource::createDefaultSource(this);
+        m_source = QGeoPositionInfoSource::createDefaultSource(self);
     }
     if (m_source) {
-        connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,
-                [this](const QGeoPositionInfo& info) {
-                    if (m_handler && info.coordinate().isValid())
-                        m_handler({info.coordinate().latitude(), info.coordinate().longitude()});
-                });
-        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
-                [this](QGeoPositionInfoSource::Error error) {
+        connect(
+            m_source, &QGeoPositionInfoSource::positionUpdated, self,
+            [self](const QGeoPositionInfo& info) {
+                if (self->m_handler && info.coordinate().isValid())
+                    self->m_handler({info.coordinate().latitude(), info.coordinate().longitude()});
+            });
+        connect(m_source, &QGeoPositionInfoSource::errorOccurred, self,
+                [self](QGeoPositionInfoSource::Error error) {
                     switch (error) {
                     case QGeoPositionInfoSource::AccessError:
-                        m_problem = PositionProblem::AccessDenied;
+                        self->m_problem = PositionProblem::AccessDenied;
                         break;
                     case QGeoPositionInfoSource::ClosedError:
                     case QGeoPositionInfoSource::UnknownSourceError:
-                        m_problem = PositionProblem::SourceFailed;
+                        self->m_problem = PositionProblem::SourceFailed;
                         break;
                     default:
                         break;
                     }
                 });
     }
+    return m_source;
 }
 
 PositionProblem QtLocationSensor::problem() const
 {
-    return m_source ? m_problem : PositionProblem::NoSource;
+    return source() ? m_problem : PositionProblem::NoSource;
 }
 
 void QtLocationSensor::setActive(bool active)
 {
     m_active = active;
-    if (!m_source)
+    // Stopping a source never made needs no source.
+    if (!active && !m_sourceMade)
+        return;
+    QGeoPositionInfoSource* const positions = source();
+    if (!positions)
         return;
     if (active) {
         m_problem = PositionProblem::None;
-        m_source->startUpdates();
+        positions->startUpdates();
     } else
-        m_source->stopUpdates();
+        positions->stopUpdates();
 }
 
 void QtLocationSensor::onPositionChanged(std::function<void(const Position&)> handler)
