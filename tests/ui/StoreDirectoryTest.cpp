@@ -367,6 +367,9 @@ TEST_F(StoreCatalogue, ACompanyRecordIsWrittenAndTheUpdateEndsThere)
 
 TEST_F(StoreCatalogue, AStoreFolderThatIsNotAPlainNameIsRefused)
 {
+    // The parent is the shared temporary folder: compare with what was there before.
+    const QDir parent(dir.path() + "/..");
+    const QStringList before = parent.entryList({"x"});
     for (const QString folder : {"../x", "a/b", ".."}) {
         SCOPED_TRACE(folder.toStdString());
         dialogs.clear();
@@ -375,7 +378,7 @@ TEST_F(StoreCatalogue, AStoreFolderThatIsNotAPlainNameIsRefused)
         click("Button12");
         ASSERT_EQ(dialogs.errors().size(), 2);
         EXPECT_TRUE(dialogs.errors().first().contains(folder));
-        EXPECT_TRUE(QDir(dir.path() + "/..").entryList({"x"}).isEmpty());
+        EXPECT_EQ(parent.entryList({"x"}), before);
         EXPECT_FALSE(QFile::exists(filePath("a")));
     }
 }
