@@ -93,8 +93,18 @@ OrderOutbox::OrderOutbox(Platform& platform, AppState& state, StoreServer& serve
     m_timer.setInterval(kRetryMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (!m_server.transfers().isRunning() && atMainLoop())
-            sendWaiting(false);
+            sendInBackground();
     });
+}
+
+void OrderOutbox::sendInBackground()
+{
+    // A try nobody asked for says nothing, and nothing it meets (a cancel at quit, a full
+    // disk) may end the program: what was not sent stays kept for the next try.
+    try {
+        sendWaiting(false);
+    } catch (...) {
+    }
 }
 
 QString OrderOutbox::folder() const
@@ -158,7 +168,7 @@ void OrderOutbox::start()
         QTimer::singleShot(0, this, [this] {
             m_tryQueued = false;
             if (!m_server.transfers().isRunning())
-                sendWaiting(false);
+                sendInBackground();
         });
     }
 }
@@ -172,7 +182,7 @@ void OrderOutbox::afterTransfer()
     QTimer::singleShot(0, this, [this] {
         m_tryQueued = false;
         if (!m_server.transfers().isRunning() && atMainLoop())
-            sendWaiting(false);
+            sendInBackground();
         else
             afterTransfer();
     });

@@ -75,6 +75,7 @@ private:
     void markSent(const KeptOrder& order);
     void armTimer();
     void afterTransfer();
+    void sendInBackground();
 
     Platform& m_platform;
     AppState& m_state;

@@ -218,16 +218,31 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     m_partlySentBy = &client;
     m_partlySent = temporary;
     TransferOutcome outcome = TransferOutcome::Done;
-    if (!client.store(localPath, temporary))
+    if (!client.store(localPath, temporary)) {
         outcome = failure(client, TransferOutcome::FileMissing);
-    else if ((replacing && !client.removeIfPresent(m_rmotfil)) ||
-             !client.rename(temporary, m_rmotfil))
+    } else if (!m_worker.commit()) {
+        // Cancelled with the whole file on the server: it is not published.
         outcome = TransferOutcome::FileMissing;
+    } else if (client.rename(temporary, m_rmotfil)) {
+        // From the commit on, a cancel comes too late: the server may already hold the name.
+    } else if (!replacing) {
+        outcome = TransferOutcome::FileMissing;
+    } else {
+        // A server that renames over no existing name: the old file steps aside, and comes
+        // back when the new one cannot take its name, so the store never loses both.
+        const QString aside = joinRemote(client.currentDirectory(), temporaryName());
+        if (!client.rename(m_rmotfil, aside)) {
+            outcome = TransferOutcome::FileMissing;
+        } else if (client.rename(temporary, m_rmotfil)) {
+            client.removeIfPresent(aside);
+        } else {
+            client.rename(aside, m_rmotfil);
+            outcome = TransferOutcome::FileMissing;
+        }
+    }
     // Where the server still answers, a temporary file is not left behind.
     if (outcome != TransferOutcome::Done)
         client.removeIfPresent(temporary);
-    else
-        m_worker.commit(); // published: a cancel now comes too late
     return outcome;
 }
 
@@ -392,12 +407,11 @@ TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const
                 // The server's copy goes only once this device holds the whole note.
                 if (m_mlfname.isEmpty())
                     outcome = TransferOutcome::NotListed;
+                // Once the server is asked to delete its copy, the note fetched must stay
+                // whatever a cancel says: commit first.
                 else if (retrieveWhole(client, remote, localPath, outcome) && deleteAfter &&
-                         !client.remove(remote))
+                         m_worker.commit() && !client.remove(remote))
                     outcome = TransferOutcome::FileMissing;
-                // The server's copy is gone: the note fetched must stay.
-                if (deleteAfter && outcome == TransferOutcome::Done)
-                    m_worker.commit();
             }
         }
         finish(client);

@@ -108,9 +108,10 @@ public:
                          const QString& title = texts::transferring);
 
     // Publishes localPath as name so that it replaces a file of that name: the
-    // name is deleted (a server without it is fine), then the whole upload is
-    // renamed to it. A missing local file sends nothing and does not connect:
-    // NothingToSend.
+    // whole upload is renamed over it, or, where the server will not rename over
+    // a file, the old file is renamed aside first and back again if the new one
+    // cannot take its name. A missing local file sends nothing and does not
+    // connect: NothingToSend.
     UploadOutcome replace(FtpClient& client, FolderKind kind, const RemoteStore& store,
                           const QString& localPath, const QString& name,
                           const QString& title = texts::transferring);

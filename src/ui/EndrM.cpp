@@ -78,6 +78,7 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, Order
     // A short notice over the window after each add; it takes no input.
     m_addNotice = new QLabel(this);
     m_addNotice->setObjectName(QStringLiteral("AddNotice"));
+    m_addNotice->setTextFormat(Qt::PlainText);
     m_addNotice->setAlignment(Qt::AlignCenter);
     m_addNotice->setWordWrap(true);
     m_addNotice->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -228,6 +228,28 @@ TEST_F(HostileServer, ReplaceNeedsNoListing)
     EXPECT_EQ(serverFiles(), QStringList({"0933.nndd", "0999.dddd"}));
 }
 
+TEST_F(HostileServer, ReplaceNeverLeavesTheStoreWithoutTheFile)
+{
+    // A server that renames over no existing name: the old file steps aside.
+    serve({"--no-rename-over"});
+    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
+    EXPECT_TRUE(putFile(local("gnledger.xml"), "new ledger"));
+    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                   local("gnledger.xml"), "gnledger.xml"),
+              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "new ledger");
+    EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
+
+    // A server that renames nothing: the old file stays whole and nothing else is left.
+    serve({"--refuse", "RNFR"});
+    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
+    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                   local("gnledger.xml"), "gnledger.xml"),
+              StoreServer::UploadOutcome::FileMissing);
+    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "old ledger");
+    EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
+}
+
 TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
 {
     serve();

@@ -11,6 +11,7 @@ Hostile and failing servers, for the fault tests:
                       server drops the connection without a reply
   --short-downloads   RETR sends only the first half of a file, then "226" (SIZE tells the truth)
   --no-final-reply    RETR sends the whole file and never says "226"
+  --no-rename-over    RNTO onto a name that exists is refused, as some servers do
   --rate BYTES        data connections move at most that many bytes a second each way,
                       in small steps (a slow server; with --refuse SIZE a trickling one)
 
@@ -59,6 +60,7 @@ def main():
     parser.add_argument("--cut-at", type=int, default=10)
     parser.add_argument("--short-downloads", action="store_true")
     parser.add_argument("--no-final-reply", action="store_true")
+    parser.add_argument("--no-rename-over", action="store_true")
     parser.add_argument("--tls-certificate", default="")
     parser.add_argument("--log", default="")
     args = parser.parse_args()
@@ -113,6 +115,13 @@ def main():
         def on_login(self, username):
             if args.start_in:
                 self.fs.cwd = "/" + args.start_in.strip("/")
+
+        def ftp_RNTO(self, path):
+            if args.no_rename_over and self.fs.lexists(path):
+                self.respond("550 Target exists.")
+                self._rnfr = None
+                return
+            return base.ftp_RNTO(self, path)
 
     Handler.proto_cmds = {k: v for k, v in base.proto_cmds.items() if k not in args.refuse}
     Handler.dtp_handler = Dtp
