@@ -155,6 +155,8 @@ inline const QString bytesOfTotal = QStringLiteral("%1 من %2 بايت");
 inline const QString bytesMoved = QStringLiteral("%1 بايت");
 inline const QString cancelTransfer = QStringLiteral("الغاء");
 inline const QString transferCancelled = QStringLiteral("تم الغاء العملية");
+inline const QString transferBusy =
+    QStringLiteral("يجري ارسال الطلبات المعلقة الان، اعد المحاولة بعد لحظات");
 
 // A name from outside that is not one plain file or folder name.
 inline const QString invalidName =

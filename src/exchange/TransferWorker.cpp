@@ -36,7 +36,7 @@ TransferWorker::~TransferWorker() = default;
 void TransferWorker::run(const QString& title, const std::function<void()>& body)
 {
     if (m_running)
-        throw TransferCancelled(true);
+        throw TransferBusy();
     m_running = true;
     m_state = Running;
     m_quiet = false;

@@ -23,6 +23,13 @@ private:
     bool m_quiet;
 };
 
+// A transfer asked for while another runs (the outbox sending in the background):
+// the handler ends and the user is told to try again.
+class TransferBusy : public std::exception {
+public:
+    const char* what() const noexcept override { return "another transfer is running"; }
+};
+
 // Runs one transfer at a time on a worker thread. The thread that asks waits in a
 // local event loop, so its handler still reads as a sequence of steps while the
 // windows repaint and a cancel button works. Progress crosses back through

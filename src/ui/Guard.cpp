@@ -14,6 +14,8 @@ void guarded(Dialogs& dialogs, const std::function<void()>& body)
 {
     try {
         body();
+    } catch (const TransferBusy&) {
+        dialogs.showMessage(texts::transferBusy);
     } catch (const TransferCancelled& e) {
         if (!e.quiet())
             dialogs.showMessage(texts::transferCancelled);

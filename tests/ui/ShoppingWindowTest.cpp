@@ -988,6 +988,31 @@ TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTr
         << "only what the send said";
 }
 
+TEST_F(OrderOutboxWindow, ASendDuringABackgroundTrySaysToTryAgain)
+{
+    openShop();
+    serverDown();
+    order("مادة 100");
+    ASSERT_EQ(outbox->waitingCount(), 1);
+    // A slow server keeps the background try running while the customer presses send.
+    FtpServer slow(QString(), {"--rate", "200"});
+    QDir().mkpath(slow.publicHtml() + "/nour");
+    platform.account = slow.account();
+    bool running = false;
+    bool pressed = false;
+    QTimer::singleShot(400, shop.get(), [&] {
+        running = storeServer->transfers().isRunning();
+        order("مادة 101");
+        pressed = true;
+    });
+    outbox->setRetryInterval(50);
+    EXPECT_TRUE(waitUntilSent());
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(running);
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::transferBusy});
+    EXPECT_EQ(shop->cart().lines().size(), 1) << "the cart waits for another press";
+}
+
 TEST_F(OrderOutboxWindow, AnOutboxWriteCutShortLeavesTheKeptOrdersWhole)
 {
     openShop();
