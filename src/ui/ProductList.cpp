@@ -49,7 +49,7 @@ void ProductListModel::setListed(QList<int> listed)
     m_listed = std::move(listed);
     const QString query = m_filter;
     m_filter.clear();
-    applyFilter(query);
+    applyFilter(query, false);
 }
 
 void ProductListModel::setEntries(QList<ProductEntry> entries, const QString& folder,
@@ -70,30 +70,34 @@ void ProductListModel::clear()
 
 void ProductListModel::setFilter(const QString& query)
 {
-    applyFilter(foldForSearch(query));
+    applyFilter(foldForSearch(query), true);
 }
 
-void ProductListModel::applyFilter(const QString& query)
+void ProductListModel::applyFilter(const QString& query, bool keepIfSame)
 {
-    beginResetModel();
+    QVector<int> visible;
     if (!m_filter.isEmpty() && query.startsWith(m_filter)) {
         // The query only grew: what it still finds is among what it found before.
-        qsizetype kept = 0;
+        visible.reserve(m_visible.size());
         for (int i : std::as_const(m_visible)) {
             if (m_all->searchKey(i).contains(query))
-                m_visible[kept++] = i;
+                visible.append(i);
         }
-        m_visible.resize(kept);
     } else if (query.isEmpty()) {
-        m_visible = m_listed;
+        visible = m_listed;
     } else {
-        m_visible.clear();
         for (int i : std::as_const(m_listed)) {
             if (m_all->searchKey(i).contains(query))
-                m_visible.append(i);
+                visible.append(i);
         }
     }
     m_filter = query;
+    // A letter that leaves the same entries listed leaves the list as it is: a
+    // reset would lay out every row again and drop the current entry.
+    if (keepIfSame && visible == m_visible)
+        return;
+    beginResetModel();
+    m_visible = std::move(visible);
     endResetModel();
 }
 
@@ -109,6 +113,14 @@ void ProductListModel::forgetPicture(const QString& imtno)
         if (m_all->imtno(m_visible[row]) == imtno)
             Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
+}
+
+QModelIndex ProductListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    // The list view asks for every row's index while it lays them out.
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_visible.size())
+        return {};
+    return createIndex(row, 0);
 }
 
 int ProductListModel::rowCount(const QModelIndex& parent) const
