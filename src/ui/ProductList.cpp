@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <string>
+
 namespace nuvo {
 
 namespace {
@@ -22,6 +24,39 @@ QIcon pictureWithoutFile(CategoryPicture category)
     if (category == CategoryPicture::Shop || category == CategoryPicture::None)
         return picture(QStringLiteral("no-picture"));
     return EntryListModel::categoryIcon(category);
+}
+
+// Whether key holds query (not empty). Names are short and a query's first letter
+// rarely repeats in them, so looking for that letter and comparing the rest there
+// costs far less per entry than a general substring search.
+bool holds(QStringView key, QStringView query)
+{
+    const qsizetype rest = query.size() - 1;
+    if (key.size() <= rest)
+        return false;
+    const char16_t first = query.front().unicode();
+    const char16_t* const more = query.utf16() + 1;
+    const char16_t* at = key.utf16();
+    const char16_t* const last = at + (key.size() - rest);
+    while ((at = std::char_traits<char16_t>::find(at, size_t(last - at), first))) {
+        if (std::char_traits<char16_t>::compare(at + 1, more, size_t(rest)) == 0)
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+// The positions among from whose search keys hold query, in the same order.
+QVector<int> holding(const ParsedCatalogue& all, const QVector<int>& from, QStringView query)
+{
+    QVector<int> found(from.size());
+    int* out = found.data();
+    for (int i : from) {
+        if (holds(all.searchKey(i), query))
+            *out++ = i;
+    }
+    found.resize(out - found.data());
+    return found;
 }
 
 } // namespace
@@ -76,21 +111,13 @@ void ProductListModel::setFilter(const QString& query)
 void ProductListModel::applyFilter(const QString& query, bool keepIfSame)
 {
     QVector<int> visible;
-    if (!m_filter.isEmpty() && query.startsWith(m_filter)) {
-        // The query only grew: what it still finds is among what it found before.
-        visible.reserve(m_visible.size());
-        for (int i : std::as_const(m_visible)) {
-            if (m_all->searchKey(i).contains(query))
-                visible.append(i);
-        }
-    } else if (query.isEmpty()) {
+    if (query.isEmpty())
         visible = m_listed;
-    } else {
-        for (int i : std::as_const(m_listed)) {
-            if (m_all->searchKey(i).contains(query))
-                visible.append(i);
-        }
-    }
+    else if (!m_filter.isEmpty() && query.startsWith(m_filter))
+        // The query only grew: what it still finds is among what it found before.
+        visible = holding(*m_all, m_visible, query);
+    else
+        visible = holding(*m_all, m_listed, query);
     m_filter = query;
     // A letter that leaves the same entries listed leaves the list as it is: a
     // reset would lay out every row again and drop the current entry.
