@@ -261,6 +261,21 @@ void BM_LaterKeystroke(benchmark::State& state)
     }
 }
 
+// A later letter that drops most rows ("99" is in about one number in twenty):
+// the list is laid out anew, unlike when every row stays.
+void BM_NarrowingKeystroke(benchmark::State& state)
+{
+    const QString path = catalogueFor(state.range(0));
+    for (auto _ : state) {
+        Shop shop(path);
+        shop.openAllProducts();
+        typeLetter(shop, QStringLiteral("9"));
+        state.SetIterationTime(typeLetter(shop, QStringLiteral("9")));
+        if (shop.list->model()->rowCount() == 0)
+            state.SkipWithError("the query found nothing");
+    }
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(0);
@@ -286,6 +301,11 @@ BENCHMARK(BM_LaterKeystroke)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NarrowingKeystroke)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -306,6 +326,8 @@ int main(int argc, char** argv)
                       "BM_ReadAndDecode/100000", 1.0});
     ratios.push_back({"later keystroke (query grows), 100000 products", "BM_LaterKeystroke/100000",
                       "BM_ReadAndDecode/100000", 0.3});
+    ratios.push_back({"later keystroke that narrows the list, 100000 products",
+                      "BM_NarrowingKeystroke/100000", "BM_ReadAndDecode/100000", 0.3});
     for (const char* size : {"10000", "100000", "1000000", "0"}) {
         const std::string n = size;
         ratios.push_back(

@@ -12,6 +12,12 @@ QString foldForSearch(QStringView text)
 
 void appendFoldedForSearch(QStringView text, QString& out)
 {
+    // Folding never lengthens a text: write into room for all of it, then cut what
+    // was dropped, instead of appending character by character.
+    const qsizetype before = out.size();
+    out.resize(before + text.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + before;
+    char16_t* at = begin;
     for (QChar c : text) {
         const char16_t u = c.unicode();
         switch (u) {
@@ -19,17 +25,17 @@ void appendFoldedForSearch(QStringView text, QString& out)
         case u'\u0625': // إ
         case u'\u0622': // آ
         case u'\u0671': // ٱ
-            out += QChar(u'\u0627');
+            *at++ = u'\u0627';
             continue;
         case u'\u0629': // ة
-            out += QChar(u'\u0647');
+            *at++ = u'\u0647';
             continue;
         case u'\u0649': // ى
         case u'\u06CC': // Persian ی
-            out += QChar(u'\u064A');
+            *at++ = u'\u064A';
             continue;
         case u'\u06A9': // ک
-            out += QChar(u'\u0643');
+            *at++ = u'\u0643';
             continue;
         case u'\u0640': // tatweel
             continue;
@@ -38,18 +44,19 @@ void appendFoldedForSearch(QStringView text, QString& out)
         }
         // Arabic-Indic and Persian digits match the digits typed on a Latin keyboard.
         if (u >= 0x0660 && u <= 0x0669) {
-            out += QChar(u'0' + (u - 0x0660));
+            *at++ = char16_t(u'0' + (u - 0x0660));
             continue;
         }
         if (u >= 0x06F0 && u <= 0x06F9) {
-            out += QChar(u'0' + (u - 0x06F0));
+            *at++ = char16_t(u'0' + (u - 0x06F0));
             continue;
         }
         // Harakat, shadda, sukun and the superscript alef.
         if ((u >= 0x064B && u <= 0x065F) || u == 0x0670)
             continue;
-        out += u < 0x80 ? c.toLower() : c;
+        *at++ = u < 0x80 ? c.toLower().unicode() : u;
     }
+    out.truncate(before + (at - begin));
 }
 
 } // namespace nuvo

@@ -2,6 +2,7 @@
 
 #include "ArabicFold.h"
 #include "KeyedLine.h"
+#include "TextFile.h"
 
 namespace nuvo {
 
@@ -108,17 +109,12 @@ void ParsedCatalogue::readCompact(QStringView line)
 ParsedCatalogue::ParsedCatalogue(QString text)
     : m_text(std::move(text))
 {
-    const QStringView all(m_text);
-    const qsizetype n = all.size();
-    qsizetype start = 0;
+    const qsizetype n = m_text.size();
     bool first = true;
     Record keyed; // the keyed format keeps a field until a later entry sets it again
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
-        const QStringView line = all.sliced(start, end - start);
-        start = end + (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
+    LineCursor lines(m_text);
+    QStringView line;
+    while (lines.next(line)) {
         if (first) {
             first = false;
             if (line.isEmpty())

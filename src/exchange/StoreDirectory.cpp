@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "KeyedLine.h"
 #include "SafeName.h"
+#include "TextFile.h"
 #include "Texts.h"
 
 #include <QFileInfo>
@@ -172,19 +173,9 @@ DirectoryIndex::DirectoryIndex(QStringView all)
         }
         return *kept;
     };
-    const qsizetype n = all.size();
-    qsizetype start = 0;
-    qsizetype lf = -1; // the next line feed at or after start, found by a vectorised search
-    while (start < n) {
-        if (lf < start) {
-            lf = all.indexOf(u'\n', start);
-            if (lf < 0)
-                lf = n;
-        }
-        const qsizetype cr = all.first(lf).indexOf(u'\r', start);
-        const qsizetype end = cr < 0 ? lf : cr;
-        const QStringView line = all.sliced(start, end - start);
-        start = end + (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
+    LineCursor lines(all);
+    QStringView line;
+    while (lines.next(line)) {
         if (line.size() < 4)
             continue;
         const QStringView key = line.mid(1, 3);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace nuvo {
 
@@ -24,6 +25,38 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 // line end at the very end does not open another, empty line.
 QStringList splitLines(const QString& text);
 QString joinLines(const QStringList& lines);
+
+// The same lines as views into a decoded text, without a string per line. The
+// next line feed is found by a vectorised search, and a carriage return is looked
+// for only before it.
+class LineCursor {
+public:
+    explicit LineCursor(QStringView text)
+        : m_text(text)
+    {}
+    // The next line into line; false once the text is used up.
+    bool next(QStringView& line)
+    {
+        const qsizetype n = m_text.size();
+        if (m_start >= n)
+            return false;
+        if (m_lf < m_start) {
+            m_lf = m_text.indexOf(u'\n', m_start);
+            if (m_lf < 0)
+                m_lf = n;
+        }
+        const qsizetype cr = m_text.first(m_lf).indexOf(u'\r', m_start);
+        const qsizetype end = cr < 0 ? m_lf : cr;
+        line = m_text.sliced(m_start, end - m_start);
+        m_start = end + (end + 1 < n && m_text[end] == u'\r' && m_text[end + 1] == u'\n' ? 2 : 1);
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_start = 0;
+    qsizetype m_lf = -1; // the next line feed at or after m_start, once found
+};
 
 // Size caps for the text files that come from the server, far above the
 // largest real file, so that no server can exhaust the device's memory.

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <string>
+
 namespace nuvo {
 
 namespace {
@@ -22,6 +24,39 @@ QIcon pictureWithoutFile(CategoryPicture category)
     if (category == CategoryPicture::Shop || category == CategoryPicture::None)
         return picture(QStringLiteral("no-picture"));
     return EntryListModel::categoryIcon(category);
+}
+
+// Whether key holds query (not empty). Names are short and a query's first letter
+// rarely repeats in them, so looking for that letter and comparing the rest there
+// costs far less per entry than a general substring search.
+bool holds(QStringView key, QStringView query)
+{
+    const qsizetype rest = query.size() - 1;
+    if (key.size() <= rest)
+        return false;
+    const char16_t first = query.front().unicode();
+    const char16_t* const more = query.utf16() + 1;
+    const char16_t* at = key.utf16();
+    const char16_t* const last = at + (key.size() - rest);
+    while ((at = std::char_traits<char16_t>::find(at, size_t(last - at), first))) {
+        if (std::char_traits<char16_t>::compare(at + 1, more, size_t(rest)) == 0)
+            return true;
+        ++at;
+    }
+    return false;
+}
+
+// The positions among from whose search keys hold query, in the same order.
+QVector<int> holding(const ParsedCatalogue& all, const QVector<int>& from, QStringView query)
+{
+    QVector<int> found(from.size());
+    int* out = found.data();
+    for (int i : from) {
+        if (holds(all.searchKey(i), query))
+            *out++ = i;
+    }
+    found.resize(out - found.data());
+    return found;
 }
 
 } // namespace
@@ -49,7 +84,7 @@ void ProductListModel::setListed(QList<int> listed)
     m_listed = std::move(listed);
     const QString query = m_filter;
     m_filter.clear();
-    applyFilter(query);
+    applyFilter(query, false);
 }
 
 void ProductListModel::setEntries(QList<ProductEntry> entries, const QString& folder,
@@ -70,30 +105,26 @@ void ProductListModel::clear()
 
 void ProductListModel::setFilter(const QString& query)
 {
-    applyFilter(foldForSearch(query));
+    applyFilter(foldForSearch(query), true);
 }
 
-void ProductListModel::applyFilter(const QString& query)
+void ProductListModel::applyFilter(const QString& query, bool keepIfSame)
 {
-    beginResetModel();
-    if (!m_filter.isEmpty() && query.startsWith(m_filter)) {
+    QVector<int> visible;
+    if (query.isEmpty())
+        visible = m_listed;
+    else if (!m_filter.isEmpty() && query.startsWith(m_filter))
         // The query only grew: what it still finds is among what it found before.
-        qsizetype kept = 0;
-        for (int i : std::as_const(m_visible)) {
-            if (m_all->searchKey(i).contains(query))
-                m_visible[kept++] = i;
-        }
-        m_visible.resize(kept);
-    } else if (query.isEmpty()) {
-        m_visible = m_listed;
-    } else {
-        m_visible.clear();
-        for (int i : std::as_const(m_listed)) {
-            if (m_all->searchKey(i).contains(query))
-                m_visible.append(i);
-        }
-    }
+        visible = holding(*m_all, m_visible, query);
+    else
+        visible = holding(*m_all, m_listed, query);
     m_filter = query;
+    // A letter that leaves the same entries listed leaves the list as it is: a
+    // reset would lay out every row again and drop the current entry.
+    if (keepIfSame && visible == m_visible)
+        return;
+    beginResetModel();
+    m_visible = std::move(visible);
     endResetModel();
 }
 
@@ -109,6 +140,14 @@ void ProductListModel::forgetPicture(const QString& imtno)
         if (m_all->imtno(m_visible[row]) == imtno)
             Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
+}
+
+QModelIndex ProductListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    // The list view asks for every row's index while it lays them out.
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_visible.size())
+        return {};
+    return createIndex(row, 0);
 }
 
 int ProductListModel::rowCount(const QModelIndex& parent) const

@@ -40,11 +40,15 @@ public:
     void forgetPicture(const QString& imtno);
 
     ProductEntry entry(int row) const { return m_all->entry(m_visible[row]); }
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    void applyFilter(const QString& query);
+    // keepIfSame: no reset when the same entries stay listed (a new listing
+    // always resets, so the list starts again at its top).
+    void applyFilter(const QString& query, bool keepIfSame);
 
     std::shared_ptr<const ParsedCatalogue> m_all;
     QList<int> m_listed;

@@ -89,6 +89,32 @@ TEST(TextFileRead, BytesGiveLinesAndEncoding)
     }
 }
 
+// The parsers walk a decoded text with a cursor instead of a list of lines: it
+// must cut the same lines at the same ends.
+TEST(TextFileLines, TheCursorCutsTheLinesSplittingGives)
+{
+    const QString texts[] = {
+        "",
+        "a",
+        "a\r\nb\r\n",
+        "a\nb\rc\r\nd",
+        "a\r\rb\n\nc",
+        "\r\n\r\n",
+        "\n",
+        "x\r",
+        QStringLiteral("سلام\r\n") + QString(300, u'ب') + "\n\r" + QString(40, u'x'),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QStringList cut;
+        LineCursor lines(text);
+        QStringView line;
+        while (lines.next(line))
+            cut << line.toString();
+        EXPECT_EQ(cut, splitLines(text));
+    }
+}
+
 // A file is read in pieces of a megabyte; whatever falls across a piece's end, and
 // wherever the first byte that is not UTF-8 lies, the text is the one decoding the
 // whole file gives.

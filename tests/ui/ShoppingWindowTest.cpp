@@ -249,6 +249,24 @@ TEST_F(ShoppingWindow, FirstOfMoreThanTenEntriesIsSelectedAndAPriceBeforeAnyTapA
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
+// A letter that every listed name still holds leaves the list where it was, its
+// first entry still selected; the next one that narrows it lists anew.
+TEST_F(ShoppingWindow, ALetterThatKeepsEveryEntryKeepsTheList)
+{
+    openShop(keyedCatalogue(11, 0));
+    ASSERT_TRUE(products()->currentIndex().isValid());
+    auto* search = shopChild<QLineEdit>("ListViewBottomDetailSearch");
+    QTest::keyClicks(search, "1");
+    EXPECT_EQ(productTexts().size(), 3) << "1, 10 and 11";
+    EXPECT_FALSE(products()->currentIndex().isValid());
+    products()->setCurrentIndex(products()->model()->index(1, 0));
+    search->setText("مجموعه 1");
+    EXPECT_EQ(productTexts(), QStringList({"مجموعة 1", "مجموعة 10", "مجموعة 11"}));
+    EXPECT_EQ(products()->currentIndex().row(), 1) << "the same entries are listed";
+    QTest::keyClicks(search, "0");
+    EXPECT_EQ(productTexts(), QStringList{"مجموعة 10"});
+}
+
 TEST_F(ShoppingWindow, CompactCatalogueAndOwnerMode)
 {
     openShop({"1", "s2:0!12!0!Drinks+cold", "h2:0!13!0!Hidden", "s1:12!121!3!Juice"});
