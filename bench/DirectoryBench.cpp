@@ -8,6 +8,7 @@
 #include "CurlFtpClient.h"
 #include "Fakes.h"
 #include "LibZipReader.h"
+#include "MainWindow.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "RatioReporter.h"
@@ -16,7 +17,6 @@
 #include "StoreDirectory.h"
 #include "StoreServer.h"
 #include "TextFile.h"
-#include "uMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,7 +103,7 @@ struct MainWindow {
         platform.clock = &clock;
         server = std::make_unique<nuvo::StoreServer>(platform);
         outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
-        form = std::make_unique<nuvo::TLocationForm>(platform, state, *server, *outbox);
+        form = std::make_unique<nuvo::MainWindow>(platform, state, *server, *outbox);
         form->show();
         QCoreApplication::processEvents();
         list = form->findChild<QListView*>("ListView1");
@@ -124,7 +124,7 @@ struct MainWindow {
     nuvo::AppState state;
     std::unique_ptr<nuvo::StoreServer> server;
     std::unique_ptr<nuvo::OrderOutbox> outbox;
-    std::unique_ptr<nuvo::TLocationForm> form;
+    std::unique_ptr<nuvo::MainWindow> form;
     QListView* list = nullptr;
 };
 

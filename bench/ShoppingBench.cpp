@@ -12,11 +12,11 @@
 #include "Clock.h"
 #include "CurlFtpClient.h"
 #include "Dialogs.h"
-#include "EndrM.h"
 #include "LibZipReader.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "RatioReporter.h"
+#include "ShoppingWindow.h"
 #include "StoreServer.h"
 #include "TextFile.h"
 
@@ -138,7 +138,7 @@ struct Shop {
         outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
         QElapsedTimer t;
         t.start();
-        window = std::make_unique<nuvo::TEndrMW>(platform, state, *server, *outbox);
+        window = std::make_unique<nuvo::ShoppingWindow>(platform, state, *server, *outbox);
         buildSeconds = t.nsecsElapsed() / 1e9;
         list = window->findChild<QListView*>("ListViewBottomDetail");
         search = window->findChild<QLineEdit*>("ListViewBottomDetailSearch");
@@ -168,7 +168,7 @@ struct Shop {
     nuvo::AppState state;
     std::unique_ptr<nuvo::StoreServer> server;
     std::unique_ptr<nuvo::OrderOutbox> outbox;
-    std::unique_ptr<nuvo::TEndrMW> window;
+    std::unique_ptr<nuvo::ShoppingWindow> window;
     QListView* list = nullptr;
     QLineEdit* search = nullptr;
     QPushButton* allProducts = nullptr;

@@ -1,27 +1,27 @@
 #include "AppState.h"
 #include "Appearance.h"
 #include "BuildConfig.h"
+#include "CameraWindow.h"
 #include "Clock.h"
 #include "CurlFtpClient.h"
 #include "DataFolder.h"
 #include "DesktopDevices.h"
 #include "DesktopPermissions.h"
 #include "DesktopUrlOpener.h"
-#include "EndrM.h"
 #include "FileError.h"
 #include "FirstPaint.h"
 #include "LibZipReader.h"
+#include "MainWindow.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "QtCamera.h"
 #include "QtDialogs.h"
 #include "QtLocationSensor.h"
+#include "ServicesWindow.h"
+#include "ShoppingWindow.h"
 #include "StoreExchange.h"
 #include "StoreServer.h"
 #include "Texts.h"
-#include "nuvoservc.h"
-#include "uCamera.h"
-#include "uMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -88,32 +88,31 @@ int main(int argc, char* argv[])
 
     // The main window comes first: the others read what it sets up, and each is built
     // on its first use, so start-up pays for the main window only.
-    nuvo::TLocationForm locationForm(platform, state, server, outbox);
+    nuvo::MainWindow mainWindow(platform, state, server, outbox);
     nuvo::StoreExchange exchange(platform, state, server);
-    std::unique_ptr<nuvo::TEndrMW> endrMW;
-    std::unique_ptr<nuvo::TPhoneDialerForm> phoneDialerForm;
-    std::unique_ptr<nuvo::TAccessCameraAppForm> accessCameraAppForm;
-    locationForm.setNavigation(
+    std::unique_ptr<nuvo::ShoppingWindow> shoppingWindow;
+    std::unique_ptr<nuvo::ServicesWindow> servicesWindow;
+    std::unique_ptr<nuvo::CameraWindow> cameraWindow;
+    mainWindow.setNavigation(
         {[&](bool slides) {
-             if (!endrMW)
-                 endrMW = std::make_unique<nuvo::TEndrMW>(platform, state, server, outbox);
-             endrMW->openForCurrentStore(slides);
+             if (!shoppingWindow)
+                 shoppingWindow =
+                     std::make_unique<nuvo::ShoppingWindow>(platform, state, server, outbox);
+             shoppingWindow->openForCurrentStore(slides);
          },
          [&] {
-             if (!phoneDialerForm)
-                 phoneDialerForm =
-                     std::make_unique<nuvo::TPhoneDialerForm>(platform, state, exchange);
-             phoneDialerForm->show();
+             if (!servicesWindow)
+                 servicesWindow = std::make_unique<nuvo::ServicesWindow>(platform, state, exchange);
+             servicesWindow->show();
          },
          [&] {
-             if (!accessCameraAppForm)
-                 accessCameraAppForm =
-                     std::make_unique<nuvo::TAccessCameraAppForm>(platform, state);
-             accessCameraAppForm->show();
+             if (!cameraWindow)
+                 cameraWindow = std::make_unique<nuvo::CameraWindow>(platform, state);
+             cameraWindow->show();
          }});
 
-    nuvo::quitAfterFirstPaintWhenAsked(&locationForm);
-    locationForm.show();
+    nuvo::quitAfterFirstPaintWhenAsked(&mainWindow);
+    mainWindow.show();
     // Orders kept from an earlier run go as soon as the window is up.
     outbox.start();
     return app.exec();

@@ -4,22 +4,22 @@
 // customer walks through it: directory update, a category, a store, its catalogue.
 #include "AppState.h"
 #include "Appearance.h"
+#include "CameraWindow.h"
 #include "CurlFtpClient.h"
 #include "DemoTree.h"
-#include "EndrM.h"
 #include "Fakes.h"
 #include "FtpServer.h"
 #include "LibZipReader.h"
+#include "MainWindow.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "ProductList.h"
 #include "RecordingDialogs.h"
 #include "ServerTree.h"
+#include "ServicesWindow.h"
+#include "ShoppingWindow.h"
 #include "StoreExchange.h"
 #include "StoreServer.h"
-#include "nuvoservc.h"
-#include "uCamera.h"
-#include "uMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,81 +99,81 @@ int main(int argc, char** argv)
     nuvo::StoreServer server(platform);
     nuvo::OrderOutbox outbox(platform, state, server);
 
-    nuvo::TLocationForm locationForm(platform, state, server, outbox);
-    nuvo::TEndrMW endrMW(platform, state, server, outbox);
+    nuvo::MainWindow mainWindow(platform, state, server, outbox);
+    nuvo::ShoppingWindow shoppingWindow(platform, state, server, outbox);
     nuvo::StoreExchange exchange(platform, state, server);
-    nuvo::TPhoneDialerForm phoneDialerForm(platform, state, exchange);
-    nuvo::TAccessCameraAppForm accessCameraAppForm(platform, state);
+    nuvo::ServicesWindow servicesWindow(platform, state, exchange);
+    nuvo::CameraWindow cameraWindow(platform, state);
 
-    bool ok = saveTabs(locationForm, folder, QStringLiteral("main"), [&](QTabWidget* tabs, int i) {
+    bool ok = saveTabs(mainWindow, folder, QStringLiteral("main"), [&](QTabWidget* tabs, int i) {
         if (tabs->widget(i)->objectName() == u"TabItem6")
-            locationForm.showStoreCard();
+            mainWindow.showStoreCard();
         else
             tabs->setCurrentIndex(i);
     });
 
     // A customer's walk: directory update, a category, a store, its catalogue.
-    locationForm.show();
-    auto* mainTabs = locationForm.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
-    auto* list = locationForm.findChild<QListView*>(QStringLiteral("ListView1"));
+    mainWindow.show();
+    auto* mainTabs = mainWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    auto* list = mainWindow.findChild<QListView*>(QStringLiteral("ListView1"));
     mainTabs->setCurrentIndex(0);
-    locationForm.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
-    ok &= save(locationForm, folder, QStringLiteral("walk-1-categories"));
-    locationForm.ListView1ItemClick(list->model()->index(0, 0));
-    ok &= save(locationForm, folder, QStringLiteral("walk-2-stores"));
-    locationForm.ListView1ItemClick(list->model()->index(0, 0));
-    locationForm.Image5Click();
-    locationForm.Button41Click();
-    locationForm.Button40Click();
-    ok &= save(locationForm, folder, QStringLiteral("walk-3-store-card"));
-    locationForm.setNavigation(
-        {[&](bool slides) { endrMW.openForCurrentStore(slides); }, [] {}, [] {}});
-    locationForm.Button16Click();
-    locationForm.hide();
-    auto* products = endrMW.findChild<QListView*>(QStringLiteral("ListViewBottomDetail"));
-    auto* shopTabs = endrMW.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
-    ok &= save(endrMW, folder, QStringLiteral("walk-4-groups"));
-    endrMW.ListViewBottomDetailItemClick(products->model()->index(0, 0));
-    endrMW.ListViewBottomDetailItemClick(products->model()->index(1, 0));
-    endrMW.ListViewBottomDetailButtonClick(products->model()->index(1, 0));
-    endrMW.ListViewBottomDetailItemClick(products->model()->index(2, 0));
-    endrMW.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
-    endrMW.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
-    ok &= save(endrMW, folder, QStringLiteral("walk-5-products"));
-    if (auto* notice = endrMW.findChild<QLabel*>(QStringLiteral("AddNotice")))
+    mainWindow.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
+    ok &= save(mainWindow, folder, QStringLiteral("walk-1-categories"));
+    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    ok &= save(mainWindow, folder, QStringLiteral("walk-2-stores"));
+    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    mainWindow.Image5Click();
+    mainWindow.Button41Click();
+    mainWindow.Button40Click();
+    ok &= save(mainWindow, folder, QStringLiteral("walk-3-store-card"));
+    mainWindow.setNavigation(
+        {[&](bool slides) { shoppingWindow.openForCurrentStore(slides); }, [] {}, [] {}});
+    mainWindow.Button16Click();
+    mainWindow.hide();
+    auto* products = shoppingWindow.findChild<QListView*>(QStringLiteral("ListViewBottomDetail"));
+    auto* shopTabs = shoppingWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    ok &= save(shoppingWindow, folder, QStringLiteral("walk-4-groups"));
+    shoppingWindow.ListViewBottomDetailItemClick(products->model()->index(0, 0));
+    shoppingWindow.ListViewBottomDetailItemClick(products->model()->index(1, 0));
+    shoppingWindow.ListViewBottomDetailButtonClick(products->model()->index(1, 0));
+    shoppingWindow.ListViewBottomDetailItemClick(products->model()->index(2, 0));
+    shoppingWindow.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
+    shoppingWindow.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
+    ok &= save(shoppingWindow, folder, QStringLiteral("walk-5-products"));
+    if (auto* notice = shoppingWindow.findChild<QLabel*>(QStringLiteral("AddNotice")))
         notice->hide();
     for (int i = 1; i < 3; ++i) {
         shopTabs->setCurrentIndex(i);
-        ok &= save(endrMW, folder,
+        ok &= save(shoppingWindow, folder,
                    QStringLiteral("walk-%1-%2").arg(5 + i).arg(shopTabs->widget(i)->objectName()));
     }
-    endrMW.hide();
+    shoppingWindow.hide();
 
     // The owner signs in and looks at a customer's statement.
-    phoneDialerForm.show();
-    auto* code = phoneDialerForm.findChild<QLineEdit*>(QStringLiteral("TMSFMXEdit3"));
+    servicesWindow.show();
+    auto* code = servicesWindow.findChild<QLineEdit*>(QStringLiteral("TMSFMXEdit3"));
     code->setText(QStringLiteral("nv701"));
-    phoneDialerForm.Button6Click();
-    ok &= save(phoneDialerForm, folder, QStringLiteral("walk-8-reports"));
+    servicesWindow.Button6Click();
+    ok &= save(servicesWindow, folder, QStringLiteral("walk-8-reports"));
     code->setText(QStringLiteral("1234"));
-    phoneDialerForm.Button20Click();
-    ok &= save(phoneDialerForm, folder, QStringLiteral("walk-9-statement"));
-    phoneDialerForm.hide();
+    servicesWindow.Button20Click();
+    ok &= save(servicesWindow, folder, QStringLiteral("walk-9-statement"));
+    servicesWindow.hide();
     for (const auto& shown : dialogs.shown())
         QTextStream(stdout) << "dialog: " << shown.text << '\n';
     const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };
-    ok &= saveTabs(phoneDialerForm, folder, QStringLiteral("services"), plain);
-    accessCameraAppForm.show();
-    ok &= save(accessCameraAppForm, folder, QStringLiteral("camera"));
-    accessCameraAppForm.hide();
+    ok &= saveTabs(servicesWindow, folder, QStringLiteral("services"), plain);
+    cameraWindow.show();
+    ok &= save(cameraWindow, folder, QStringLiteral("camera"));
+    cameraWindow.hide();
 
     // The shopping window opened afresh: an empty cart, no product chosen, no slides
     // on the device; then a product without a picture, and the slides fetched.
-    locationForm.Button16Click();
-    ok &= saveTabs(endrMW, folder, QStringLiteral("empty"), plain);
-    endrMW.show();
+    mainWindow.Button16Click();
+    ok &= saveTabs(shoppingWindow, folder, QStringLiteral("empty"), plain);
+    shoppingWindow.show();
     shopTabs->setCurrentIndex(0);
-    endrMW.Button4Click();
+    shoppingWindow.Button4Click();
     for (int r = 0; r < products->model()->rowCount(); ++r) {
         const QModelIndex index = products->model()->index(r, 0);
         if (!QFileInfo::exists(
@@ -181,17 +181,17 @@ int main(int argc, char** argv)
                 index.data(nuvo::ProductListModel::DetailRole).toString().section(u'!', 0, 0) +
                 QStringLiteral(".jpg"))) {
             products->scrollTo(index, QAbstractItemView::PositionAtTop);
-            endrMW.ListViewBottomDetailItemClick(index);
+            shoppingWindow.ListViewBottomDetailItemClick(index);
             break;
         }
     }
-    ok &= save(endrMW, folder, QStringLiteral("state-1-products"));
+    ok &= save(shoppingWindow, folder, QStringLiteral("state-1-products"));
     shopTabs->setCurrentIndex(2);
-    ok &= save(endrMW, folder, QStringLiteral("state-2-no-picture"));
-    endrMW.Image2MouseUp();
+    ok &= save(shoppingWindow, folder, QStringLiteral("state-2-no-picture"));
+    shoppingWindow.Image2MouseUp();
     shopTabs->setCurrentIndex(3);
-    ok &= save(endrMW, folder, QStringLiteral("state-3-slides"));
-    endrMW.hide();
+    ok &= save(shoppingWindow, folder, QStringLiteral("state-3-slides"));
+    shoppingWindow.hide();
 
     // A store with a 200-character name: the windows keep their widths.
     QString longName;
@@ -203,16 +203,15 @@ int main(int argc, char** argv)
         {nuvo::test::ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر")),
          nuvo::test::ServerTree::store(QStringLiteral("709"), longName, QStringLiteral("16406"),
                                        QStringLiteral("nour"))});
-    locationForm.show();
+    mainWindow.show();
     mainTabs->setCurrentIndex(0);
-    locationForm.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
-    locationForm.ListView1ItemClick(list->model()->index(0, 0));
-    ok &= save(locationForm, folder, QStringLiteral("long-1-stores"));
-    locationForm.ListView1ItemClick(list->model()->index(0, 0));
-    ok &= save(locationForm, folder, QStringLiteral("long-2-store-card"));
+    mainWindow.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
+    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    ok &= save(mainWindow, folder, QStringLiteral("long-1-stores"));
+    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    ok &= save(mainWindow, folder, QStringLiteral("long-2-store-card"));
     mainTabs->setCurrentIndex(1);
-    ok &= save(locationForm, folder, QStringLiteral("long-3-about"));
-    QTextStream(stdout) << "main window width after the long name: " << locationForm.width()
-                        << '\n';
+    ok &= save(mainWindow, folder, QStringLiteral("long-3-about"));
+    QTextStream(stdout) << "main window width after the long name: " << mainWindow.width() << '\n';
     return ok ? 0 : 1;
 }

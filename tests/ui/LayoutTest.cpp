@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
-#include "EndrM.h"
 #include "ServerTree.h"
+#include "ServicesWindow.h"
+#include "ShoppingWindow.h"
 #include "StoreExchange.h"
-#include "nuvoservc.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -75,8 +75,8 @@ protected:
         writeFile(kProfileFile, "Ali\r\n0999");
         start();
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
-        services = std::make_unique<TPhoneDialerForm>(platform, *state, *exchange);
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
+        services = std::make_unique<nuvo::ServicesWindow>(platform, *state, *exchange);
+        shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
         form->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         form->show();
@@ -105,8 +105,8 @@ protected:
     FtpServer server;
     ServerTree tree;
     std::unique_ptr<StoreExchange> exchange;
-    std::unique_ptr<TPhoneDialerForm> services;
-    std::unique_ptr<TEndrMW> shop;
+    std::unique_ptr<nuvo::ServicesWindow> services;
+    std::unique_ptr<nuvo::ShoppingWindow> shop;
 };
 
 TEST_F(Layout, ListEntriesShowThePictureAtTheLeftAndTheTextAtTheRight)

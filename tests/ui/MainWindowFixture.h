@@ -6,13 +6,13 @@
 #include "Fakes.h"
 #include "FtpServer.h"
 #include "LibZipReader.h"
+#include "MainWindow.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
 #include "StoreServer.h"
 #include "TextFile.h"
-#include "uMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -51,14 +51,14 @@ protected:
         writeFileAtomic(filePath(name), bytes);
     }
 
-    TLocationForm& start()
+    nuvo::MainWindow& start()
     {
         form.reset();
         outbox.reset();
         storeServer = std::make_unique<StoreServer>(platform);
         state = std::make_unique<AppState>(dir.path());
         outbox = std::make_unique<OrderOutbox>(platform, *state, *storeServer);
-        form = std::make_unique<TLocationForm>(platform, *state, *storeServer, *outbox);
+        form = std::make_unique<nuvo::MainWindow>(platform, *state, *storeServer, *outbox);
         form->setNavigation({[this](bool) { ++shoppingShown; }, [this] { ++servicesShown; },
                              [this] { ++cameraShown; }});
         return *form;
@@ -153,7 +153,7 @@ protected:
     std::unique_ptr<StoreServer> storeServer;
     std::unique_ptr<AppState> state;
     std::unique_ptr<OrderOutbox> outbox;
-    std::unique_ptr<TLocationForm> form;
+    std::unique_ptr<nuvo::MainWindow> form;
     int shoppingShown = 0;
     int servicesShown = 0;
     int cameraShown = 0;

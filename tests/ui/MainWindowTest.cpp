@@ -28,7 +28,7 @@
 namespace nuvo::test {
 namespace {
 
-QStringList editTexts(TLocationForm& mainForm)
+QStringList editTexts(nuvo::MainWindow& mainForm)
 {
     const Profile p = mainForm.profile();
     return {p.name, p.mobile, p.city, p.address};
@@ -38,7 +38,7 @@ using StartUp = MainWindowFixture;
 
 TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
 {
-    TLocationForm& mainForm = start();
+    nuvo::MainWindow& mainForm = start();
     EXPECT_EQ(mainForm.windowTitle(), texts::mainCaption);
     EXPECT_EQ(mainForm.size(), QSize(370, 580));
     EXPECT_EQ(mainForm.profile(), profilePlaceholders());
@@ -63,7 +63,7 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
 
 TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
 {
-    TLocationForm& mainForm = start();
+    nuvo::MainWindow& mainForm = start();
     const char* names[] = {"SpeedButton2", "Panel11",
                            "Label9",       "TMSFMXEdit15",
                            "TMSFMXEdit16", "Label6",

@@ -1,12 +1,12 @@
 #include "StorePickedFixture.h"
 
+#include "CameraWindow.h"
 #include "DesktopDevices.h"
 #include "DesktopUrlOpener.h"
-#include "EndrM.h"
+#include "ServicesWindow.h"
+#include "ShoppingWindow.h"
 #include "StoreExchange.h"
 #include "Texts.h"
-#include "nuvoservc.h"
-#include "uCamera.h"
 
 #include <QDir>
 #include <QLabel>
@@ -52,8 +52,8 @@ protected:
         writeFile(kProfileFile, "Ali\r\n0999");
         start();
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
-        services = std::make_unique<TPhoneDialerForm>(platform, *state, *exchange);
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
+        services = std::make_unique<nuvo::ServicesWindow>(platform, *state, *exchange);
+        shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
         showAndPickStore();
         dialogs.clear();
     }
@@ -108,8 +108,8 @@ protected:
     PendingPermissions permissions;
     PictureCamera camera;
     std::unique_ptr<StoreExchange> exchange;
-    std::unique_ptr<TPhoneDialerForm> services;
-    std::unique_ptr<TEndrMW> shop;
+    std::unique_ptr<nuvo::ServicesWindow> services;
+    std::unique_ptr<nuvo::ShoppingWindow> shop;
 };
 
 TEST_F(ServicesWindow, ReportAddressesFollowTheCurrentStoreWithoutDoubling)
@@ -563,26 +563,26 @@ protected:
         platform.permissions = &permissions;
         platform.camera = &camera;
         state = std::make_unique<AppState>(dir.path());
-        window = std::make_unique<TAccessCameraAppForm>(platform, *state);
+        window = std::make_unique<nuvo::CameraWindow>(platform, *state);
     }
     QLabel* picture() const { return window->findChild<QLabel*>("imgCameraImage"); }
     PendingPermissions permissions;
     PictureCamera camera;
-    std::unique_ptr<TAccessCameraAppForm> window;
+    std::unique_ptr<nuvo::CameraWindow> window;
 };
 
 TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
 {
-    EXPECT_EQ(TAccessCameraAppForm::rationale(
+    EXPECT_EQ(nuvo::CameraWindow::rationale(
                   {"android.permission.CAMERA", "android.permission.READ_EXTERNAL_STORAGE"}),
               "The app needs to access the camera to take a photo\r\n\r\n"
               "The app needs to read a photo file from your device");
-    EXPECT_EQ(TAccessCameraAppForm::rationale({"android.permission.WRITE_EXTERNAL_STORAGE"}), "");
+    EXPECT_EQ(nuvo::CameraWindow::rationale({"android.permission.WRITE_EXTERNAL_STORAGE"}), "");
 
     window->show();
     QTest::mouseClick(window->findChild<QPushButton*>("btnTakePhoto"), Qt::LeftButton);
     ASSERT_EQ(permissions.asked.size(), 1);
-    EXPECT_EQ(permissions.asked[0], TAccessCameraAppForm::permissions());
+    EXPECT_EQ(permissions.asked[0], nuvo::CameraWindow::permissions());
     const qint64 design = picture()->pixmap().cacheKey();
     permissions.answer({true, true, false});
     EXPECT_EQ(

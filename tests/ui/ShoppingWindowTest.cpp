@@ -1,10 +1,10 @@
 #include "StorePickedFixture.h"
 
 #include "Devices.h"
-#include "EndrM.h"
 #include "OrderDocument.h"
 #include "ProductList.h"
 #include "ServerTree.h"
+#include "ShoppingWindow.h"
 #include "Texts.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ protected:
         }
         writeFile(kProfileFile, "Ali\r\n0999123456");
         start();
-        shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
+        shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
         form->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         showAndPickStore();
@@ -187,7 +187,7 @@ protected:
         return "تم ارسال الطلب\nالمتجر: " + store + "\nالمجموع: " + total;
     }
 
-    std::unique_ptr<TEndrMW> shop;
+    std::unique_ptr<nuvo::ShoppingWindow> shop;
     struct RecordingSms final : SmsSender {
         void send(const QString& number, const QString& text) override
         {
@@ -287,7 +287,7 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
 {
     writeFile(kProfileFile, "Ali\r\n0999");
     start();
-    shop = std::make_unique<TEndrMW>(platform, *state, *storeServer, *outbox);
+    shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
     form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
     form->show();
     click(form.get(), "Button29");

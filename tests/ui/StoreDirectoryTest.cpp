@@ -49,7 +49,7 @@ protected:
     {
         return child<QTabWidget>("TabControl1")->currentWidget()->objectName();
     }
-    TLocationForm& startShown()
+    nuvo::MainWindow& startShown()
     {
         start();
         form->show();

@@ -1,4 +1,4 @@
-#include "uMain.h"
+#include "MainWindow.h"
 
 #include "AppState.h"
 #include "Catalogue.h"
@@ -47,8 +47,8 @@ QHBoxLayout* row(QVBoxLayout* column)
 
 } // namespace
 
-TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& server,
-                             OrderOutbox& outbox, QWidget* parent)
+MainWindow::MainWindow(Platform& platform, AppState& state, StoreServer& server,
+                       OrderOutbox& outbox, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
@@ -100,7 +100,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(platform.timerIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TLocationForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
     if (platform.location)
         platform.location->onPositionChanged(
             [this](const Position& p) { LocationSensor1LocationChanged(p.latitude, p.longitude); });
@@ -108,7 +108,7 @@ TLocationForm::TLocationForm(Platform& platform, AppState& state, StoreServer& s
     FormCreate();
 }
 
-QWidget* TLocationForm::buildCompaniesTab()
+QWidget* MainWindow::buildCompaniesTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem4"));
@@ -118,7 +118,7 @@ QWidget* TLocationForm::buildCompaniesTab()
 
     auto* speedButton2 = makeFlatButton(QStringLiteral("SpeedButton2"), texts::nuvoMart, tab,
                                         QStringLiteral("nuvo"));
-    connect(speedButton2, &QPushButton::clicked, this, &TLocationForm::SpeedButton2Click);
+    connect(speedButton2, &QPushButton::clicked, this, &MainWindow::SpeedButton2Click);
     column->addWidget(speedButton2);
 
     Panel11 = new QWidget(tab);
@@ -131,7 +131,7 @@ QWidget* TLocationForm::buildCompaniesTab()
                       const QString& labelName, const QString& caption) {
         auto* rowPictureButton =
             new PictureButton(imageName, caption, picture(iconName), rowPicture, Panel11);
-        connect(rowPictureButton, &QToolButton::clicked, this, &TLocationForm::Button29Click);
+        connect(rowPictureButton, &QToolButton::clicked, this, &MainWindow::Button29Click);
         // The picture repeats its row's label: a mouse may press it, the Tab key passes it.
         rowPictureButton->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(rowPictureButton, r, 0);
@@ -155,14 +155,14 @@ QWidget* TLocationForm::buildCompaniesTab()
     grid->addWidget(TMSFMXEdit13, 2, 2);
     grid->setColumnStretch(2, 1);
     column->addWidget(Panel11);
-    connect(TMSFMXEdit12, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit12Enter);
-    connect(TMSFMXEdit13, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit13Enter);
-    connect(TMSFMXEdit15, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit15Enter);
-    connect(TMSFMXEdit16, &EnterLineEdit::entered, this, &TLocationForm::TMSFMXEdit16Enter);
+    connect(TMSFMXEdit12, &EnterLineEdit::entered, this, &MainWindow::TMSFMXEdit12Enter);
+    connect(TMSFMXEdit13, &EnterLineEdit::entered, this, &MainWindow::TMSFMXEdit13Enter);
+    connect(TMSFMXEdit15, &EnterLineEdit::entered, this, &MainWindow::TMSFMXEdit15Enter);
+    connect(TMSFMXEdit16, &EnterLineEdit::entered, this, &MainWindow::TMSFMXEdit16Enter);
 
     auto* speedButton1 = makeFlatButton(QStringLiteral("SpeedButton1"), texts::companies, tab,
                                         QStringLiteral("list"));
-    connect(speedButton1, &QPushButton::released, this, &TLocationForm::SpeedButton1MouseUp);
+    connect(speedButton1, &QPushButton::released, this, &MainWindow::SpeedButton1MouseUp);
     column->addWidget(speedButton1);
 
     ListView1 = new QListView(tab);
@@ -185,13 +185,13 @@ QWidget* TLocationForm::buildCompaniesTab()
         if (!std::exchange(m_secondClick, false))
             ListView1ItemClick(index);
     });
-    connect(ListView1, &QListView::activated, this, &TLocationForm::ListView1ItemClick);
+    connect(ListView1, &QListView::activated, this, &MainWindow::ListView1ItemClick);
     ListView1->viewport()->installEventFilter(this);
     column->addWidget(ListView1, 1);
 
     Button29 = makeButton(QStringLiteral("Button29"), texts::updateDirectory, tab,
                           QStringLiteral("update"));
-    connect(Button29, &QPushButton::clicked, this, &TLocationForm::Button29Click);
+    connect(Button29, &QPushButton::clicked, this, &MainWindow::Button29Click);
     column->addWidget(Button29);
 
     // Controls of the tab that are kept hidden and do nothing.
@@ -205,7 +205,7 @@ QWidget* TLocationForm::buildCompaniesTab()
     return tab;
 }
 
-QWidget* TLocationForm::buildAboutTab()
+QWidget* MainWindow::buildAboutTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem3"));
@@ -226,9 +226,9 @@ QWidget* TLocationForm::buildAboutTab()
     dayBar->addWidget(previous);
     dayBar->addWidget(Label8, 1);
     dayBar->addWidget(next);
-    connect(previous, &QToolButton::released, this, &TLocationForm::CornerButton5MouseUp);
-    connect(next, &QToolButton::released, this, &TLocationForm::CornerButton6MouseUp);
-    connect(Label8, &QPushButton::clicked, this, &TLocationForm::Label8Click);
+    connect(previous, &QToolButton::released, this, &MainWindow::CornerButton5MouseUp);
+    connect(next, &QToolButton::released, this, &MainWindow::CornerButton6MouseUp);
+    connect(Label8, &QPushButton::clicked, this, &MainWindow::Label8Click);
 
     // The cover picture lies over the note area in the same cell until it is hidden.
     auto* noteCell = new QGridLayout;
@@ -248,7 +248,7 @@ QWidget* TLocationForm::buildAboutTab()
     noteCell->addWidget(Memo1, 0, 0);
     noteCell->addWidget(Image2, 0, 0);
     column->addLayout(noteCell, 1);
-    connect(Image2, &QToolButton::clicked, this, &TLocationForm::Image2Click);
+    connect(Image2, &QToolButton::clicked, this, &MainWindow::Image2Click);
 
     auto* messages = row(column);
     auto* speedButton3 = makeFlatButton(QStringLiteral("SpeedButton3"), texts::textMessage, tab);
@@ -259,22 +259,22 @@ QWidget* TLocationForm::buildAboutTab()
     messages->addWidget(speedButton4);
     messages->addWidget(speedButton5);
     messages->addWidget(speedButton6);
-    connect(speedButton3, &QPushButton::clicked, this, &TLocationForm::Button23Click);
-    connect(speedButton6, &QPushButton::clicked, this, &TLocationForm::Button26Click);
-    connect(speedButton4, &QPushButton::clicked, this, &TLocationForm::Button49Click);
-    connect(speedButton5, &QPushButton::clicked, this, &TLocationForm::Button48Click);
+    connect(speedButton3, &QPushButton::clicked, this, &MainWindow::Button23Click);
+    connect(speedButton6, &QPushButton::clicked, this, &MainWindow::Button26Click);
+    connect(speedButton4, &QPushButton::clicked, this, &MainWindow::Button49Click);
+    connect(speedButton5, &QPushButton::clicked, this, &MainWindow::Button48Click);
 
     auto* tools = row(column);
     auto* button50 = makeButton(QStringLiteral("Button50"), texts::clear, tab);
     auto* button9 = makeButton(QStringLiteral("Button9"), texts::logs, tab);
     auto* button16 = makeButton(QStringLiteral("Button16"), texts::open, tab);
     auto* button51 = makeButton(QStringLiteral("Button51"), texts::google, tab);
-    connect(button50, &QPushButton::clicked, this, &TLocationForm::Button50Click);
-    connect(button9, &QPushButton::clicked, this, &TLocationForm::Button9Click);
-    connect(button51, &QPushButton::clicked, this, &TLocationForm::Button51Click);
+    connect(button50, &QPushButton::clicked, this, &MainWindow::Button50Click);
+    connect(button9, &QPushButton::clicked, this, &MainWindow::Button9Click);
+    connect(button51, &QPushButton::clicked, this, &MainWindow::Button51Click);
     tools->addWidget(button50);
     tools->addWidget(button9);
-    connect(button16, &QPushButton::clicked, this, &TLocationForm::opngogl);
+    connect(button16, &QPushButton::clicked, this, &MainWindow::opngogl);
     tools->addWidget(button16);
     tools->addWidget(button51);
 
@@ -284,12 +284,12 @@ QWidget* TLocationForm::buildAboutTab()
         const char* name;
         QString caption;
         const char* colour;
-        void (TLocationForm::*slot)();
+        void (MainWindow::*slot)();
     } locationButtons[] = {
-        {"Button18", texts::sendMyLocation, "#2e7d32", &TLocationForm::Button18Click},
-        {"Button19", texts::google, "#2e7d32", &TLocationForm::Button19Click},
-        {"Button20", texts::sendMyLocation, "#1565c0", &TLocationForm::Button20Click},
-        {"Button21", texts::google, "#1565c0", &TLocationForm::Button21Click},
+        {"Button18", texts::sendMyLocation, "#2e7d32", &MainWindow::Button18Click},
+        {"Button19", texts::google, "#2e7d32", &MainWindow::Button19Click},
+        {"Button20", texts::sendMyLocation, "#1565c0", &MainWindow::Button20Click},
+        {"Button21", texts::google, "#1565c0", &MainWindow::Button21Click},
     };
     for (const auto& b : locationButtons) {
         auto* button = makeButton(QString::fromLatin1(b.name), b.caption, tab);
@@ -301,7 +301,7 @@ QWidget* TLocationForm::buildAboutTab()
     auto* periodic = row(column);
     CheckBox1 = new QCheckBox(texts::enableSending, tab);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(CheckBox1, &QCheckBox::clicked, this, &TLocationForm::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
     periodic->addWidget(CheckBox1);
     Label10 = makeLabel(QStringLiteral("Label10"), texts::dash, tab);
     Label11 = makeLabel(QStringLiteral("Label11"), texts::dash, tab);
@@ -328,8 +328,8 @@ QWidget* TLocationForm::buildAboutTab()
     auto* button10 = makeButton(QStringLiteral("Button10"), texts::putToFtp, ledger);
     ledgerRow->addWidget(button5);
     ledgerRow->addWidget(button10);
-    connect(button5, &QPushButton::clicked, this, &TLocationForm::openftp);
-    connect(button10, &QPushButton::clicked, this, &TLocationForm::puttoftp);
+    connect(button5, &QPushButton::clicked, this, &MainWindow::openftp);
+    connect(button10, &QPushButton::clicked, this, &MainWindow::puttoftp);
     ledger->setVisible(m_state.ownerMode());
     connect(&m_state, &AppState::ownerModeChanged, ledger,
             [this, ledger] { ledger->setVisible(m_state.ownerMode()); });
@@ -347,7 +347,7 @@ QWidget* TLocationForm::buildAboutTab()
     return tab;
 }
 
-QWidget* TLocationForm::buildGoogleTab()
+QWidget* MainWindow::buildGoogleTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem1"));
@@ -368,7 +368,7 @@ QWidget* TLocationForm::buildGoogleTab()
     swLocationSensorActive->setAccessibleName(texts::connect);
     connectRow->addWidget(swLocationSensorActive);
     connect(swLocationSensorActive, &QCheckBox::toggled, this,
-            &TLocationForm::swLocationSensorActiveSwitch);
+            &MainWindow::swLocationSensorActiveSwitch);
     rows->addLayout(connectRow);
 
     // The trigger distance and accuracy rows stay hidden.
@@ -394,7 +394,7 @@ QWidget* TLocationForm::buildGoogleTab()
     rows->addWidget(lbLongitude);
     column->addWidget(listBox1);
     showPosition();
-    connect(&m_state, &AppState::positionChanged, this, &TLocationForm::showPosition);
+    connect(&m_state, &AppState::positionChanged, this, &MainWindow::showPosition);
 
     auto* webBrowser1 = new QTextBrowser(tab);
     webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
@@ -406,7 +406,7 @@ QWidget* TLocationForm::buildGoogleTab()
     return tab;
 }
 
-QWidget* TLocationForm::buildShoppingTab()
+QWidget* MainWindow::buildShoppingTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem6"));
@@ -416,7 +416,7 @@ QWidget* TLocationForm::buildShoppingTab()
 
     Image5 = new PictureButton(QStringLiteral("Image5"), texts::storePicture,
                                picture(QStringLiteral("store")), QSize(150, 84), tab);
-    connect(Image5, &QToolButton::clicked, this, &TLocationForm::Image5Click);
+    connect(Image5, &QToolButton::clicked, this, &MainWindow::Image5Click);
     column->addWidget(Image5, 0, Qt::AlignHCenter);
     Label27 = makeLabel(QStringLiteral("Label27"), texts::storeHeadline, tab, 14);
     wrapToWidth(Label27);
@@ -437,9 +437,9 @@ QWidget* TLocationForm::buildShoppingTab()
     windows->addWidget(button13);
     windows->addWidget(button42);
     windows->addWidget(button15);
-    connect(button13, &QPushButton::clicked, this, &TLocationForm::Button13Click);
-    connect(button42, &QPushButton::clicked, this, &TLocationForm::Button42Click);
-    connect(button15, &QPushButton::clicked, this, &TLocationForm::Button15Click);
+    connect(button13, &QPushButton::clicked, this, &MainWindow::Button13Click);
+    connect(button42, &QPushButton::clicked, this, &MainWindow::Button42Click);
+    connect(button15, &QPushButton::clicked, this, &MainWindow::Button15Click);
 
     auto* button17 = makeFlatButton(QStringLiteral("Button17"), texts::startShopping, tab,
                                     QStringLiteral("cart"));
@@ -447,7 +447,7 @@ QWidget* TLocationForm::buildShoppingTab()
     big.setPointSize(20);
     button17->setFont(big);
     button17->setIconSize(QSize(36, 36));
-    connect(button17, &QPushButton::clicked, this, &TLocationForm::Button16Click);
+    connect(button17, &QPushButton::clicked, this, &MainWindow::Button16Click);
     column->addWidget(button17);
     m_waitingLabel = makeLabel(QStringLiteral("LabelWaitingOrders"), QString(), tab);
     m_waitingLabel->setAlignment(Qt::AlignCenter);
@@ -459,18 +459,18 @@ QWidget* TLocationForm::buildShoppingTab()
     TMSFMXEdit2->setObjectName(QStringLiteral("TMSFMXEdit2"));
     TMSFMXEdit2->setAccessibleName(texts::messageToStore);
     column->addWidget(TMSFMXEdit2);
-    connect(TMSFMXEdit2, &QLineEdit::returnPressed, this, &TLocationForm::Button45Click);
+    connect(TMSFMXEdit2, &QLineEdit::returnPressed, this, &MainWindow::Button45Click);
 
     auto* contact = row(column);
     const struct {
         const char* name;
         QString caption;
-        void (TLocationForm::*slot)();
+        void (MainWindow::*slot)();
     } contactButtons[] = {
-        {"Button44", texts::call, &TLocationForm::Button44Click},
-        {"Button47", texts::whats, &TLocationForm::Button47Click},
-        {"Button45", texts::message, &TLocationForm::Button45Click},
-        {"Button8", texts::page, &TLocationForm::Button8Click},
+        {"Button44", texts::call, &MainWindow::Button44Click},
+        {"Button47", texts::whats, &MainWindow::Button47Click},
+        {"Button45", texts::message, &MainWindow::Button45Click},
+        {"Button8", texts::page, &MainWindow::Button8Click},
     };
     for (const auto& b : contactButtons) {
         auto* button = makeButton(QString::fromLatin1(b.name), b.caption, tab);
@@ -489,11 +489,11 @@ QWidget* TLocationForm::buildShoppingTab()
                                         picture(QString::fromLatin1(icon)), QSize(28, 28), tab);
         icons->addWidget(image);
         const QString imageName = image->objectName();
-        void (TLocationForm::*slot)() = imageName == u"Image15"   ? &TLocationForm::Button43Click
-                                        : imageName == u"Image16" ? &TLocationForm::Button53Click
-                                        : imageName == u"Image17" ? &TLocationForm::Button57Click
-                                        : imageName == u"Image18" ? &TLocationForm::Button46Click
-                                                                  : &TLocationForm::Button56Click;
+        void (MainWindow::*slot)() = imageName == u"Image15"   ? &MainWindow::Button43Click
+                                     : imageName == u"Image16" ? &MainWindow::Button53Click
+                                     : imageName == u"Image17" ? &MainWindow::Button57Click
+                                     : imageName == u"Image18" ? &MainWindow::Button46Click
+                                                               : &MainWindow::Button56Click;
         connect(image, &QToolButton::clicked, this, slot);
     }
     icons->addStretch();
@@ -502,21 +502,21 @@ QWidget* TLocationForm::buildShoppingTab()
                           QStringLiteral("update"));
     Button40 =
         makeButton(QStringLiteral("Button40"), texts::storeStatus, tab, QStringLiteral("status"));
-    connect(Button12, &QPushButton::clicked, this, &TLocationForm::Button41Click);
-    connect(Button40, &QPushButton::clicked, this, &TLocationForm::Button40Click);
+    connect(Button12, &QPushButton::clicked, this, &MainWindow::Button41Click);
+    connect(Button40, &QPushButton::clicked, this, &MainWindow::Button40Click);
     column->addWidget(Button12);
     column->addWidget(Button40);
     column->addStretch();
     return tab;
 }
 
-void TLocationForm::run(const std::function<void()>& body)
+void MainWindow::run(const std::function<void()>& body)
 {
     const TransferWorker::Claim claim(m_transfers, this);
     guarded(*m_platform.dialogs, body);
 }
 
-void TLocationForm::FormCreate()
+void MainWindow::FormCreate()
 {
     run([this] {
         CurrentDir = m_state.currentDir();
@@ -533,18 +533,18 @@ void TLocationForm::FormCreate()
     });
 }
 
-void TLocationForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     toggleWhiteFill(this, m_backgroundFilled);
     QWidget::showEvent(event);
 }
 
-Profile TLocationForm::profile() const
+Profile MainWindow::profile() const
 {
     return {TMSFMXEdit12->text(), TMSFMXEdit13->text(), TMSFMXEdit15->text(), TMSFMXEdit16->text()};
 }
 
-void TLocationForm::loadProfile()
+void MainWindow::loadProfile()
 {
     Profile loaded = withPlaceholders(nuvo::loadProfile(Memo2, CurrentDir));
     TMSFMXEdit12->setText(loaded.name);
@@ -556,35 +556,35 @@ void TLocationForm::loadProfile()
     m_state.setCompanyLogin(login);
 }
 
-void TLocationForm::saveProfile(ProfileLines which)
+void MainWindow::saveProfile(ProfileLines which)
 {
     nuvo::saveProfile(Memo2, CurrentDir, profile(), which);
 }
 
-void TLocationForm::emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder)
+void MainWindow::emptyPlaceholder(EnterLineEdit* edit, const QString& placeholder)
 {
     if (edit->text() == placeholder)
         edit->clear();
 }
 
-void TLocationForm::TMSFMXEdit12Enter()
+void MainWindow::TMSFMXEdit12Enter()
 {
     emptyPlaceholder(TMSFMXEdit12, texts::placeholderName);
 }
-void TLocationForm::TMSFMXEdit13Enter()
+void MainWindow::TMSFMXEdit13Enter()
 {
     emptyPlaceholder(TMSFMXEdit13, texts::placeholderMobile);
 }
-void TLocationForm::TMSFMXEdit15Enter()
+void MainWindow::TMSFMXEdit15Enter()
 {
     emptyPlaceholder(TMSFMXEdit15, texts::placeholderCity);
 }
-void TLocationForm::TMSFMXEdit16Enter()
+void MainWindow::TMSFMXEdit16Enter()
 {
     emptyPlaceholder(TMSFMXEdit16, texts::placeholderAddress);
 }
 
-void TLocationForm::setUpDayBar(const QDateTime& day)
+void MainWindow::setUpDayBar(const QDateTime& day)
 {
     m_ddate = day;
     const QString text = dayText(m_ddate);
@@ -602,7 +602,7 @@ void TLocationForm::setUpDayBar(const QDateTime& day)
     }
 }
 
-void TLocationForm::changeDay(int step)
+void MainWindow::changeDay(int step)
 {
     run([&] {
         Image2->hide();
@@ -610,16 +610,16 @@ void TLocationForm::changeDay(int step)
     });
 }
 
-void TLocationForm::CornerButton5MouseUp()
+void MainWindow::CornerButton5MouseUp()
 {
     changeDay(-1);
 }
-void TLocationForm::CornerButton6MouseUp()
+void MainWindow::CornerButton6MouseUp()
 {
     changeDay(+1);
 }
 
-void TLocationForm::Label8Click()
+void MainWindow::Label8Click()
 {
     run([this] {
         CurrentDir1 = CurrentDir + Label8->text();
@@ -627,43 +627,43 @@ void TLocationForm::Label8Click()
     });
 }
 
-void TLocationForm::SpeedButton2Click()
+void MainWindow::SpeedButton2Click()
 {
     Panel11->setVisible(Panel11->isHidden());
 }
 
-void TLocationForm::Image2Click()
+void MainWindow::Image2Click()
 {
     Image2->hide();
     swLocationSensorActive->setChecked(true);
     Memo1->setFocus();
 }
 
-void TLocationForm::TabItem6Click()
+void MainWindow::TabItem6Click()
 {
     TabControl1->setCurrentWidget(TabItem4);
 }
 
-void TLocationForm::showStoreCard()
+void MainWindow::showStoreCard()
 {
     m_showingStoreCard = true;
     TabControl1->setCurrentWidget(TabItem6);
     m_showingStoreCard = false;
 }
 
-void TLocationForm::Button13Click()
+void MainWindow::Button13Click()
 {
     if (m_navigation.showServices)
         m_navigation.showServices();
 }
 
-void TLocationForm::Button42Click()
+void MainWindow::Button42Click()
 {
     if (m_navigation.showCamera)
         m_navigation.showCamera();
 }
 
-void TLocationForm::openShopping(bool slides)
+void MainWindow::openShopping(bool slides)
 {
     run([this, slides] {
         saveProfile(ProfileLines::NameAndMobile);
@@ -672,16 +672,16 @@ void TLocationForm::openShopping(bool slides)
     });
 }
 
-void TLocationForm::Button15Click()
+void MainWindow::Button15Click()
 {
     openShopping(true);
 }
-void TLocationForm::Button16Click()
+void MainWindow::Button16Click()
 {
     openShopping(false);
 }
 
-void TLocationForm::bindSharedState()
+void MainWindow::bindSharedState()
 {
     connect(&m_state, &AppState::mobileFieldRequested, this, [this] {
         TabControl1->setCurrentWidget(TabItem4);
@@ -707,7 +707,7 @@ void TLocationForm::bindSharedState()
     });
 }
 
-bool TLocationForm::readDirectory()
+bool MainWindow::readDirectory()
 {
     m_directory = DirectoryIndex();
     const std::optional<DecodedText> directory = m_exchange.directoryText();
@@ -722,7 +722,7 @@ bool TLocationForm::readDirectory()
     return directory && !directory->text.isEmpty();
 }
 
-void TLocationForm::buildList(const std::function<void(QList<ListEntry>&)>& build)
+void MainWindow::buildList(const std::function<void(QList<ListEntry>&)>& build)
 {
     QList<ListEntry> entries;
     // The work buffer is left as reading the directory leaves it.
@@ -736,13 +736,13 @@ void TLocationForm::buildList(const std::function<void(QList<ListEntry>&)>& buil
     m_listModel->setEntries(std::move(entries));
 }
 
-void TLocationForm::selectFirstOfLongList()
+void MainWindow::selectFirstOfLongList()
 {
     if (m_listFilter->rowCount() > 10)
         ListView1->setCurrentIndex(m_listFilter->index(0, 0));
 }
 
-void TLocationForm::Button29Click()
+void MainWindow::Button29Click()
 {
     run([this] {
         Button29->setText(texts::pleaseWait);
@@ -763,7 +763,7 @@ void TLocationForm::Button29Click()
     });
 }
 
-void TLocationForm::SpeedButton1MouseUp()
+void MainWindow::SpeedButton1MouseUp()
 {
     run([this] {
         saveProfile(ProfileLines::All);
@@ -774,7 +774,7 @@ void TLocationForm::SpeedButton1MouseUp()
     });
 }
 
-bool TLocationForm::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The second click of a double-click lands on whatever the first one listed: a
     // double-click on a category lists its stores and picks none of them.
@@ -789,7 +789,7 @@ bool TLocationForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TLocationForm::ListView1ItemClick(const QModelIndex& index)
+void MainWindow::ListView1ItemClick(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
@@ -828,7 +828,7 @@ void TLocationForm::ListView1ItemClick(const QModelIndex& index)
     });
 }
 
-void TLocationForm::showStorePicture()
+void MainWindow::showStorePicture()
 {
     const QString& name = m_state.store.kmlFile;
     const QString path = CurrentDir + name;
@@ -839,7 +839,7 @@ void TLocationForm::showStorePicture()
         Image5->setIcon(QIcon(pixmap));
 }
 
-void TLocationForm::Image5Click()
+void MainWindow::Image5Click()
 {
     run([this] {
         m_exchange.dodownload();
@@ -847,7 +847,7 @@ void TLocationForm::Image5Click()
     });
 }
 
-void TLocationForm::Button40Click()
+void MainWindow::Button40Click()
 {
     run([this] {
         if (const std::optional<bool> upToDate = m_exchange.statusCheck())
@@ -855,7 +855,7 @@ void TLocationForm::Button40Click()
     });
 }
 
-void TLocationForm::Button41Click()
+void MainWindow::Button41Click()
 {
     run([this] {
         if (const std::optional<qsizetype> lines = m_exchange.catalogueUpdate(Memo2))

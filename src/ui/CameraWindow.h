@@ -14,10 +14,10 @@ class AppState;
 struct Platform;
 
 // The camera window: asks for its permissions, takes a photo and shows it.
-class TAccessCameraAppForm : public QWidget {
+class CameraWindow : public QWidget {
     Q_OBJECT
 public:
-    TAccessCameraAppForm(Platform& platform, AppState& state, QWidget* parent = nullptr);
+    CameraWindow(Platform& platform, AppState& state, QWidget* parent = nullptr);
 
     // The three permissions asked for, by the platform's names.
     static QStringList permissions();

@@ -31,11 +31,11 @@ struct Platform;
 
 // The shopping window: the store's product list, the cart and order, the
 // details of one product with its branches, and the store's slides.
-class TEndrMW : public QWidget {
+class ShoppingWindow : public QWidget {
     Q_OBJECT
 public:
-    TEndrMW(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
-            QWidget* parent = nullptr);
+    ShoppingWindow(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
+                   QWidget* parent = nullptr);
 
     // The main window's "ابدا التسوق" and "صور": names the catalogue files after
     // the current store, shows the window and starts with an empty cart; for

@@ -20,11 +20,11 @@ struct Platform;
 
 // The services window: the owner sign-in and the store's reports, the account
 // statement, calls and WhatsApp, the web tools and the local log.
-class TPhoneDialerForm : public QWidget {
+class ServicesWindow : public QWidget {
     Q_OBJECT
 public:
-    TPhoneDialerForm(Platform& platform, AppState& state, StoreExchange& exchange,
-                     QWidget* parent = nullptr);
+    ServicesWindow(Platform& platform, AppState& state, StoreExchange& exchange,
+                   QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void TabItem3Click();

@@ -1,4 +1,4 @@
-#include "nuvoservc.h"
+#include "ServicesWindow.h"
 
 #include "AppState.h"
 #include "BuildConfig.h"
@@ -82,8 +82,8 @@ void fillMenu(QStandardItemModel* model, const QList<MenuEntry>& entries)
 
 } // namespace
 
-TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExchange& exchange,
-                                   QWidget* parent)
+ServicesWindow::ServicesWindow(Platform& platform, AppState& state, StoreExchange& exchange,
+                               QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
@@ -94,7 +94,7 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
 
     m_reports = new QStandardItemModel(this);
     // The report addresses name the current store: a new pick reaches an open window too.
-    connect(&m_state, &AppState::storeChanged, this, &TPhoneDialerForm::domatjar);
+    connect(&m_state, &AppState::storeChanged, this, &ServicesWindow::domatjar);
     m_tools = new QStandardItemModel(this);
     TabControl1 = new BottomTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -121,7 +121,7 @@ TPhoneDialerForm::TPhoneDialerForm(Platform& platform, AppState& state, StoreExc
     FormCreate();
 }
 
-QWidget* TPhoneDialerForm::buildReportsTab()
+QWidget* ServicesWindow::buildReportsTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem1"));
@@ -129,7 +129,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), kBanner, tab);
-    connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
+    connect(banner, &QToolButton::clicked, this, &ServicesWindow::Image19Click);
     column->addWidget(banner);
 
     auto* codeRow = new QHBoxLayout;
@@ -146,14 +146,14 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     codeRow->addWidget(TMSFMXEdit3, 1);
     codeRow->addWidget(button20);
     column->addLayout(codeRow);
-    connect(button6, &QPushButton::clicked, this, &TPhoneDialerForm::Button6Click);
+    connect(button6, &QPushButton::clicked, this, &ServicesWindow::Button6Click);
     connect(TMSFMXEdit3, &QLineEdit::returnPressed, button6, &QPushButton::click);
-    connect(button20, &QPushButton::clicked, this, &TPhoneDialerForm::Button20Click);
+    connect(button20, &QPushButton::clicked, this, &ServicesWindow::Button20Click);
 
     ListView1 = makeMenuList(QStringLiteral("ListView1"), texts::reports, tab);
     m_reportsSearch = makeListSearch(QStringLiteral("ListView1Search"), ListView1, m_reports);
     column->addWidget(m_reportsSearch);
-    connect(ListView1, &QListView::clicked, this, &TPhoneDialerForm::ListView1ItemClick);
+    connect(ListView1, &QListView::clicked, this, &ServicesWindow::ListView1ItemClick);
     column->addWidget(ListView1, 1);
     TMSFMXGrid1 = new QTableWidget(tab);
     TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
@@ -171,7 +171,7 @@ QWidget* TPhoneDialerForm::buildReportsTab()
     return tab;
 }
 
-QWidget* TPhoneDialerForm::buildNuvoTab()
+QWidget* ServicesWindow::buildNuvoTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem2"));
@@ -179,13 +179,13 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), kBanner, tab);
-    connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
+    connect(banner, &QToolButton::clicked, this, &ServicesWindow::Image19Click);
     column->addWidget(banner);
 
     auto* callRow = new QHBoxLayout;
     auto* image6 = new PictureButton(QStringLiteral("Image6"), texts::call,
                                      picture(QStringLiteral("phone")), QSize(40, 40), tab);
-    connect(image6, &QToolButton::clicked, this, &TPhoneDialerForm::btnMakeCallClick);
+    connect(image6, &QToolButton::clicked, this, &ServicesWindow::btnMakeCallClick);
     edtTelephoneNumber = new QLineEdit(tab);
     keepOnOneLine(edtTelephoneNumber);
     edtTelephoneNumber->setObjectName(QStringLiteral("edtTelephoneNumber"));
@@ -205,19 +205,19 @@ QWidget* TPhoneDialerForm::buildNuvoTab()
 
     auto* button33 = makeButton(QStringLiteral("Button33"), texts::updateMobileApp, tab);
     auto* button35 = makeButton(QStringLiteral("Button35"), texts::sendAMessage, tab);
-    connect(button33, &QPushButton::clicked, this, &TPhoneDialerForm::nuvoyoutub);
-    connect(button35, &QPushButton::clicked, this, &TPhoneDialerForm::Button35Click);
+    connect(button33, &QPushButton::clicked, this, &ServicesWindow::nuvoyoutub);
+    connect(button35, &QPushButton::clicked, this, &ServicesWindow::Button35Click);
     column->addWidget(button33);
     column->addWidget(button35);
 
     ListView2 = makeMenuList(QStringLiteral("ListView2"), texts::webTools, tab);
     column->addWidget(makeListSearch(QStringLiteral("ListView2Search"), ListView2, m_tools));
-    connect(ListView2, &QListView::clicked, this, &TPhoneDialerForm::ListView1ItemClick);
+    connect(ListView2, &QListView::clicked, this, &ServicesWindow::ListView1ItemClick);
     column->addWidget(ListView2, 1);
     return tab;
 }
 
-QWidget* TPhoneDialerForm::buildLogTab()
+QWidget* ServicesWindow::buildLogTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem4"));
@@ -225,7 +225,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), kBanner, tab);
-    connect(banner, &QToolButton::clicked, this, &TPhoneDialerForm::Image19Click);
+    connect(banner, &QToolButton::clicked, this, &ServicesWindow::Image19Click);
     column->addWidget(banner);
     auto* buttons = new QHBoxLayout;
     auto* button50 = makeButton(QStringLiteral("Button50"), texts::clear, tab);
@@ -235,7 +235,7 @@ QWidget* TPhoneDialerForm::buildLogTab()
     buttons->addStretch();
     buttons->addWidget(button7);
     column->addLayout(buttons);
-    connect(button50, &QPushButton::clicked, this, &TPhoneDialerForm::Button50Click);
+    connect(button50, &QPushButton::clicked, this, &ServicesWindow::Button50Click);
 
     Memo1 = new QTextEdit(tab);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -251,13 +251,13 @@ QWidget* TPhoneDialerForm::buildLogTab()
     return tab;
 }
 
-void TPhoneDialerForm::run(const std::function<void()>& body)
+void ServicesWindow::run(const std::function<void()>& body)
 {
     const TransferWorker::Claim claim(m_exchange.transfers(), this);
     guarded(*m_platform.dialogs, body);
 }
 
-void TPhoneDialerForm::FormCreate()
+void ServicesWindow::FormCreate()
 {
     m_state.setTelephoneNumber(supportNumber());
     edtTelephoneNumber->setText(m_state.telephoneNumber());
@@ -266,56 +266,56 @@ void TPhoneDialerForm::FormCreate()
     TMSFMXGrid1->hide();
 }
 
-void TPhoneDialerForm::showReports(bool shown)
+void ServicesWindow::showReports(bool shown)
 {
     ListView1->setVisible(shown);
     m_reportsSearch->setVisible(shown);
 }
 
-void TPhoneDialerForm::showEvent(QShowEvent* event)
+void ServicesWindow::showEvent(QShowEvent* event)
 {
     FormShow();
     QWidget::showEvent(event);
 }
 
-void TPhoneDialerForm::FormShow()
+void ServicesWindow::FormShow()
 {
     domatjar();
     domatjar1();
 }
 
-void TPhoneDialerForm::domatjar()
+void ServicesWindow::domatjar()
 {
     fillMenu(m_reports, reportsMenu(m_state.store));
 }
 
-void TPhoneDialerForm::domatjar1()
+void ServicesWindow::domatjar1()
 {
     fillMenu(m_tools, webToolsMenu(translateHost(), mapsHost(), exchangeRateHost()));
 }
 
-void TPhoneDialerForm::openurl1(const QString& address)
+void ServicesWindow::openurl1(const QString& address)
 {
     run([&] { openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + address); });
 }
 
-void TPhoneDialerForm::ListView1ItemClick(const QModelIndex& index)
+void ServicesWindow::ListView1ItemClick(const QModelIndex& index)
 {
     if (index.isValid())
         openurl1(index.data(Qt::UserRole).toString());
 }
 
-void TPhoneDialerForm::Image19Click()
+void ServicesWindow::Image19Click()
 {
     m_platform.urlOpener->open(makerSite());
 }
 
-void TPhoneDialerForm::nuvoyoutub()
+void ServicesWindow::nuvoyoutub()
 {
     m_platform.urlOpener->open(makerSite() + QStringLiteral("/nuvomart.apk"));
 }
 
-void TPhoneDialerForm::Button6Click()
+void ServicesWindow::Button6Click()
 {
     if (!ownerSignIn(TMSFMXEdit3->text(), m_state.store.lusrnm))
         return;
@@ -324,7 +324,7 @@ void TPhoneDialerForm::Button6Click()
     m_state.setOwnerMode();
 }
 
-void TPhoneDialerForm::showStatementGrid(const StatementGrid& grid)
+void ServicesWindow::showStatementGrid(const StatementGrid& grid)
 {
     TMSFMXGrid1->clearContents();
     TMSFMXGrid1->setRowCount(int(grid.rows.size()));
@@ -342,7 +342,7 @@ void TPhoneDialerForm::showStatementGrid(const StatementGrid& grid)
         TMSFMXGrid1->setColumnWidth(c, kStatementWidths[c]);
 }
 
-void TPhoneDialerForm::Button20Click()
+void ServicesWindow::Button20Click()
 {
     showReports(false);
     TMSFMXGrid1->show();
@@ -358,13 +358,13 @@ void TPhoneDialerForm::Button20Click()
     run([&] { showStatementGrid(grid); });
 }
 
-void TPhoneDialerForm::btnMakeCallClick()
+void ServicesWindow::btnMakeCallClick()
 {
     if (!m_phone.btnMakeCallClick())
         edtTelephoneNumber->setFocus();
 }
 
-void TPhoneDialerForm::Button35Click()
+void ServicesWindow::Button35Click()
 {
     m_platform.dialogs->input(texts::messageTitle, texts::writeTheMessage, QString(),
                               [this](bool accepted, const QString& text) {
@@ -382,13 +382,13 @@ void TPhoneDialerForm::Button35Click()
                               });
 }
 
-void TPhoneDialerForm::Button50Click()
+void ServicesWindow::Button50Click()
 {
     m_state.clearLog();
     run([this] { m_state.saveLog(); });
 }
 
-void TPhoneDialerForm::TabItem3Click()
+void ServicesWindow::TabItem3Click()
 {
     TabControl1->setCurrentIndex(m_lastPage);
     hide();

@@ -1,4 +1,4 @@
-#include "EndrM.h"
+#include "ShoppingWindow.h"
 
 #include "AppState.h"
 #include "Clock.h"
@@ -36,8 +36,8 @@
 
 namespace nuvo {
 
-TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
-                 QWidget* parent)
+ShoppingWindow::ShoppingWindow(Platform& platform, AppState& state, StoreServer& server,
+                               OrderOutbox& outbox, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
@@ -92,7 +92,7 @@ TEndrMW::TEndrMW(Platform& platform, AppState& state, StoreServer& server, Order
     placeCentred(this, QSize(370, 580));
 }
 
-QWidget* TEndrMW::buildStoreTab()
+QWidget* ShoppingWindow::buildStoreTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem1"));
@@ -133,8 +133,8 @@ QWidget* TEndrMW::buildStoreTab()
     panel5->addWidget(Button21);
     panel5->addWidget(rtl ? button20 : button4);
     column->addLayout(panel5);
-    connect(button20, &QPushButton::clicked, this, &TEndrMW::Button12Click);
-    connect(button4, &QPushButton::clicked, this, &TEndrMW::Button4Click);
+    connect(button20, &QPushButton::clicked, this, &ShoppingWindow::Button12Click);
+    connect(button4, &QPushButton::clicked, this, &ShoppingWindow::Button4Click);
 
     m_search = new QLineEdit(tab);
     m_search->setObjectName(QStringLiteral("ListViewBottomDetailSearch"));
@@ -155,15 +155,16 @@ QWidget* TEndrMW::buildStoreTab()
     ListViewBottomDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(ListViewBottomDetail, 1);
     connect(m_search, &QLineEdit::textChanged, m_products, &ProductListModel::setFilter);
-    connect(m_delegate, &ProductDelegate::tapped, this, &TEndrMW::ListViewBottomDetailItemClick);
+    connect(m_delegate, &ProductDelegate::tapped, this,
+            &ShoppingWindow::ListViewBottomDetailItemClick);
     connect(m_delegate, &ProductDelegate::buttonClicked, this,
-            &TEndrMW::ListViewBottomDetailButtonClick);
+            &ShoppingWindow::ListViewBottomDetailButtonClick);
     connect(ListViewBottomDetail, &QListView::activated, this,
-            &TEndrMW::ListViewBottomDetailItemClick);
+            &ShoppingWindow::ListViewBottomDetailItemClick);
     return tab;
 }
 
-QWidget* TEndrMW::buildDetailsTab()
+QWidget* ShoppingWindow::buildDetailsTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem2"));
@@ -243,7 +244,7 @@ QWidget* TEndrMW::buildDetailsTab()
 
     Button13 =
         makeButton(QStringLiteral("Button13"), texts::watchVideo, tab, QStringLiteral("video"));
-    connect(Button13, &QPushButton::clicked, this, &TEndrMW::Button16Click);
+    connect(Button13, &QPushButton::clicked, this, &ShoppingWindow::Button16Click);
     column->addWidget(Button13);
 
     auto* toolBar2 = new QHBoxLayout;
@@ -257,14 +258,14 @@ QWidget* TEndrMW::buildDetailsTab()
     for (QWidget* w : std::initializer_list<QWidget*>{Button18, Button19, button16, image15})
         toolBar2->addWidget(w);
     column->addLayout(toolBar2);
-    connect(Button18, &QPushButton::clicked, this, &TEndrMW::Button18Click);
-    connect(Button19, &QPushButton::clicked, this, &TEndrMW::Button19Click);
-    connect(button16, &QPushButton::clicked, this, &TEndrMW::Button6Click);
-    connect(image15, &QToolButton::released, this, &TEndrMW::Button22MouseUp);
+    connect(Button18, &QPushButton::clicked, this, &ShoppingWindow::Button18Click);
+    connect(Button19, &QPushButton::clicked, this, &ShoppingWindow::Button19Click);
+    connect(button16, &QPushButton::clicked, this, &ShoppingWindow::Button6Click);
+    connect(image15, &QToolButton::released, this, &ShoppingWindow::Button22MouseUp);
     return tab;
 }
 
-QWidget* TEndrMW::buildSlidesTab()
+QWidget* ShoppingWindow::buildSlidesTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem4"));
@@ -293,22 +294,22 @@ QWidget* TEndrMW::buildSlidesTab()
     toolBar3->addWidget(image2);
     toolBar3->addStretch();
     column->addLayout(toolBar3);
-    connect(image2, &QToolButton::released, this, &TEndrMW::Image2MouseUp);
+    connect(image2, &QToolButton::released, this, &ShoppingWindow::Image2MouseUp);
     return tab;
 }
 
-void TEndrMW::run(const std::function<void()>& body)
+void ShoppingWindow::run(const std::function<void()>& body)
 {
     const TransferWorker::Claim claim(m_exchange.transfers(), this);
     guarded(*m_platform.dialogs, body);
 }
 
-QString TEndrMW::localStoreFolder() const
+QString ShoppingWindow::localStoreFolder() const
 {
     return m_exchange.localStoreFolder();
 }
 
-bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
+bool ShoppingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TMSFMXEdit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -328,13 +329,13 @@ bool TEndrMW::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TEndrMW::closeEvent(QCloseEvent* event)
+void ShoppingWindow::closeEvent(QCloseEvent* event)
 {
     TabItem3->commitEdit();
     QWidget::closeEvent(event);
 }
 
-bool TEndrMW::openForCurrentStore(bool slides)
+bool ShoppingWindow::openForCurrentStore(bool slides)
 {
     m_store = m_state.store;
     ltswqn = m_store.bltswqn + QStringLiteral(".jsn");
@@ -353,7 +354,7 @@ bool TEndrMW::openForCurrentStore(bool slides)
     return true;
 }
 
-bool TEndrMW::FormShow()
+bool ShoppingWindow::FormShow()
 {
     toggleWhiteFill(this, m_backgroundFilled);
     m_cart.clear();
@@ -390,7 +391,7 @@ bool TEndrMW::FormShow()
     return true;
 }
 
-void TEndrMW::fillList()
+void ShoppingWindow::fillList()
 {
     m_products->setListed(m_catalogue
                               ? listRecords(*m_catalogue, m_slctflag, nnup, m_state.ownerMode())
@@ -399,7 +400,7 @@ void TEndrMW::fillList()
         ListViewBottomDetail->setCurrentIndex(m_products->index(0, 0));
 }
 
-void TEndrMW::Button12Click()
+void ShoppingWindow::Button12Click()
 {
     run([this] {
         m_grop = 2;
@@ -408,7 +409,7 @@ void TEndrMW::Button12Click()
     });
 }
 
-void TEndrMW::Button4Click()
+void ShoppingWindow::Button4Click()
 {
     run([this] {
         m_grop = 1;
@@ -417,7 +418,7 @@ void TEndrMW::Button4Click()
     });
 }
 
-void TEndrMW::clearDetails()
+void ShoppingWindow::clearDetails()
 {
     m_tapped = false;
     m_tappedGroup = false;
@@ -434,13 +435,13 @@ void TEndrMW::clearDetails()
     ImCaptured->setText(texts::noProductChosen);
 }
 
-void TEndrMW::ListViewBottomDetailItemClick(const QModelIndex& index)
+void ShoppingWindow::ListViewBottomDetailItemClick(const QModelIndex& index)
 {
     if (index.isValid())
         tapEntry(index.row());
 }
 
-bool TEndrMW::tapEntry(int row)
+bool ShoppingWindow::tapEntry(int row)
 {
     bool done = false;
     run([this, row, &done] {
@@ -473,7 +474,7 @@ bool TEndrMW::tapEntry(int row)
     return done;
 }
 
-void TEndrMW::showProductPicture()
+void ShoppingWindow::showProductPicture()
 {
     const QString path = localStoreFolder() + kmlFile;
     QPixmap pixmap;
@@ -485,7 +486,7 @@ void TEndrMW::showProductPicture()
         ImCaptured->setPixmap(pixmap);
 }
 
-void TEndrMW::addCurrentProduct()
+void ShoppingWindow::addCurrentProduct()
 {
     // Nothing is tapped yet, or a group is: there is no product to add.
     if (!m_tapped || m_tappedGroup)
@@ -505,7 +506,7 @@ void TEndrMW::addCurrentProduct()
     }
 }
 
-void TEndrMW::showAddNotice(const QString& name, const QString& quantity)
+void ShoppingWindow::showAddNotice(const QString& name, const QString& quantity)
 {
     m_addNotice->setText(texts::addedNotice.arg(name, quantity));
     const int tabBar = TabControl1->tabBar()->height();
@@ -515,7 +516,7 @@ void TEndrMW::showAddNotice(const QString& name, const QString& quantity)
     m_noticeTimer->start();
 }
 
-void TEndrMW::showCartBadge()
+void ShoppingWindow::showCartBadge()
 {
     const int index = TabControl1->indexOf(TabItem3);
     const int count = int(m_cart.lines().size());
@@ -545,7 +546,7 @@ void TEndrMW::showCartBadge()
     TabControl1->setTabToolTip(index, texts::cartLineCount.arg(count));
 }
 
-void TEndrMW::ListViewBottomDetailButtonClick(const QModelIndex& index)
+void ShoppingWindow::ListViewBottomDetailButtonClick(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
@@ -559,12 +560,12 @@ void TEndrMW::ListViewBottomDetailButtonClick(const QModelIndex& index)
         addCurrentProduct();
 }
 
-void TEndrMW::Button6Click()
+void ShoppingWindow::Button6Click()
 {
     addCurrentProduct();
 }
 
-void TEndrMW::showPicturePanel()
+void ShoppingWindow::showPicturePanel()
 {
     CalloutPanel2->hide();
     CalloutPanel1->show();
@@ -572,16 +573,16 @@ void TEndrMW::showPicturePanel()
     Button19->hide();
 }
 
-void TEndrMW::TabItem2Click()
+void ShoppingWindow::TabItem2Click()
 {
     showPicturePanel();
 }
-void TEndrMW::Button19Click()
+void ShoppingWindow::Button19Click()
 {
     showPicturePanel();
 }
 
-void TEndrMW::Button18Click()
+void ShoppingWindow::Button18Click()
 {
     CalloutPanel1->hide();
     CalloutPanel2->show();
@@ -599,12 +600,12 @@ void TEndrMW::Button18Click()
     });
 }
 
-void TEndrMW::Button16Click()
+void ShoppingWindow::Button16Click()
 {
     run([this] { openWebAddress(*m_platform.urlOpener, m_product.imtyutb); });
 }
 
-void TEndrMW::Button22MouseUp()
+void ShoppingWindow::Button22MouseUp()
 {
     // Before any tap there is no product whose picture could be fetched.
     if (!m_tapped)
@@ -616,7 +617,7 @@ void TEndrMW::Button22MouseUp()
     });
 }
 
-void TEndrMW::dorunsld()
+void ShoppingWindow::dorunsld()
 {
     TMSFMXTileList2->setUpdatesEnabled(false);
     TMSFMXTileList2->clear();
@@ -638,14 +639,14 @@ void TEndrMW::dorunsld()
     m_noSlides->setVisible(TMSFMXTileList2->count() == 0);
 }
 
-QSize TEndrMW::slideTileSize() const
+QSize ShoppingWindow::slideTileSize() const
 {
     // Before the tab was first laid out the list has no size of its own yet.
     const QSize page = TMSFMXTileList2->viewport()->size();
     return page.width() >= 100 && page.height() >= 100 ? page : QSize(300, 400);
 }
 
-void TEndrMW::Image2MouseUp()
+void ShoppingWindow::Image2MouseUp()
 {
     run([this] {
         m_exchange.dodownloadsld();
@@ -653,12 +654,12 @@ void TEndrMW::Image2MouseUp()
     });
 }
 
-void TEndrMW::ImCapturedClick()
+void ShoppingWindow::ImCapturedClick()
 {
     TabControl1->setCurrentWidget(TabItem4);
 }
 
-void TEndrMW::TabItem4Click()
+void ShoppingWindow::TabItem4Click()
 {
     TabItem3->commitEdit();
     hide();

@@ -1,5 +1,5 @@
 // The main window's contact shortcuts, the store's web pages and the ledger file.
-#include "uMain.h"
+#include "MainWindow.h"
 
 #include "AppState.h"
 #include "BuildConfig.h"
@@ -16,7 +16,7 @@
 
 namespace nuvo {
 
-void TLocationForm::signNoteArea()
+void MainWindow::signNoteArea()
 {
     str2 = messageSignature(TMSFMXEdit12->text());
     QStringList lines = noteLines();
@@ -24,23 +24,23 @@ void TLocationForm::signNoteArea()
     Memo1->setPlainText(lines.join(u'\n'));
 }
 
-void TLocationForm::Button44Click()
+void MainWindow::Button44Click()
 {
     m_phone.Sendcal(m_state.store.mobno);
 }
 
-void TLocationForm::Button47Click()
+void MainWindow::Button47Click()
 {
     signNoteArea();
     m_platform.urlOpener->open(whatsAppWebAddress());
 }
 
-void TLocationForm::Button45Click()
+void MainWindow::Button45Click()
 {
     m_phone.SendSMS(m_state.store.mobno, TMSFMXEdit2->text());
 }
 
-void TLocationForm::Button8Click()
+void MainWindow::Button8Click()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener,
@@ -48,28 +48,28 @@ void TLocationForm::Button8Click()
     });
 }
 
-void TLocationForm::Button43Click()
+void MainWindow::Button43Click()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + m_state.store.lfacebk);
     });
 }
 
-void TLocationForm::Button57Click()
+void MainWindow::Button57Click()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + m_state.store.lyutyp);
     });
 }
 
-void TLocationForm::Button46Click()
+void MainWindow::Button46Click()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + m_state.store.websit);
     });
 }
 
-void TLocationForm::Button56Click()
+void MainWindow::Button56Click()
 {
     run([this] {
         QFile::remove(CurrentDir + QStringLiteral("prlist.html"));
@@ -78,7 +78,7 @@ void TLocationForm::Button56Click()
     });
 }
 
-void TLocationForm::Button23Click()
+void MainWindow::Button23Click()
 {
     Image2->hide();
     signNoteArea();
@@ -89,25 +89,25 @@ void TLocationForm::Button23Click()
     m_phone.SendSMS(login.cmpmobl, str2);
 }
 
-void TLocationForm::Button26Click()
+void MainWindow::Button26Click()
 {
     Image2->hide();
     signNoteArea();
     m_platform.urlOpener->open(whatsAppWebAddress());
 }
 
-void TLocationForm::opngogl()
+void MainWindow::opngogl()
 {
     Image2->hide();
     sensorOn();
 }
 
-void TLocationForm::openftp()
+void MainWindow::openftp()
 {
     run([this] { m_exchange.openftp(); });
 }
 
-void TLocationForm::puttoftp()
+void MainWindow::puttoftp()
 {
     run([this] { m_exchange.puttoftp(); });
 }

@@ -1,6 +1,6 @@
 // The main window's messages panel and location sharing: note files to and from
 // the current store, the local log, the sensor, periodic sending and map links.
-#include "uMain.h"
+#include "MainWindow.h"
 
 #include "AppState.h"
 #include "BuildConfig.h"
@@ -23,18 +23,18 @@
 
 namespace nuvo {
 
-QStringList TLocationForm::noteLines() const
+QStringList MainWindow::noteLines() const
 {
     return splitLines(Memo1->toPlainText());
 }
 
-void TLocationForm::appendLogEntry(const QStringList& lines)
+void MainWindow::appendLogEntry(const QStringList& lines)
 {
     m_state.appendLog(lines);
     m_state.saveLog();
 }
 
-void TLocationForm::Button49Click()
+void MainWindow::Button49Click()
 {
     Image2->hide();
     run([this] {
@@ -46,7 +46,7 @@ void TLocationForm::Button49Click()
     });
 }
 
-void TLocationForm::Button48Click()
+void MainWindow::Button48Click()
 {
     Image2->hide();
     run([this] {
@@ -59,7 +59,7 @@ void TLocationForm::Button48Click()
     });
 }
 
-void TLocationForm::Button9Click()
+void MainWindow::Button9Click()
 {
     Image2->hide();
     run([this] {
@@ -70,39 +70,39 @@ void TLocationForm::Button9Click()
     Button13Click();
 }
 
-void TLocationForm::Button50Click()
+void MainWindow::Button50Click()
 {
     Image2->hide();
     Memo1->clear();
 }
 
-void TLocationForm::swLocationSensorActiveSwitch(bool on)
+void MainWindow::swLocationSensorActiveSwitch(bool on)
 {
     if (m_platform.location)
         m_platform.location->setActive(on);
 }
 
-void TLocationForm::sensorOn()
+void MainWindow::sensorOn()
 {
     swLocationSensorActive->setChecked(true);
 }
 
-bool TLocationForm::positionArrived() const
+bool MainWindow::positionArrived() const
 {
     return m_state.position().has_value();
 }
 
-QString TLocationForm::latitudeText() const
+QString MainWindow::latitudeText() const
 {
     return positionText(m_state.position()->latitude);
 }
 
-QString TLocationForm::longitudeText() const
+QString MainWindow::longitudeText() const
 {
     return positionText(m_state.position()->longitude);
 }
 
-QString TLocationForm::noPositionMessage() const
+QString MainWindow::noPositionMessage() const
 {
     switch (m_platform.location ? m_platform.location->problem() : PositionProblem::NoSource) {
     case PositionProblem::NoSource:
@@ -117,12 +117,12 @@ QString TLocationForm::noPositionMessage() const
     return texts::noPositionYet;
 }
 
-void TLocationForm::LocationSensor1LocationChanged(double latitude, double longitude)
+void MainWindow::LocationSensor1LocationChanged(double latitude, double longitude)
 {
     m_state.setPosition({latitude, longitude});
 }
 
-void TLocationForm::showPosition()
+void MainWindow::showPosition()
 {
     if (!positionArrived())
         return;
@@ -130,7 +130,7 @@ void TLocationForm::showPosition()
     lbLongitude->setText(texts::longitudeLabel + longitudeText());
 }
 
-void TLocationForm::sendPosition(NoteKind kind, const QString& namePart)
+void MainWindow::sendPosition(NoteKind kind, const QString& namePart)
 {
     const QStringList record =
         locationRecord(latitudeText(), longitudeText(), dateTimeStamp(m_platform.clock->now()),
@@ -139,7 +139,7 @@ void TLocationForm::sendPosition(NoteKind kind, const QString& namePart)
     m_notes.sendNote(kind, namePart, record, CheckBox1->isChecked());
 }
 
-void TLocationForm::Button18Click()
+void MainWindow::Button18Click()
 {
     Image2->hide();
     sensorOn();
@@ -152,7 +152,7 @@ void TLocationForm::Button18Click()
     run([this] { sendPosition(NoteKind::ProfilePosition, TMSFMXEdit13->text()); });
 }
 
-void TLocationForm::Button20Click()
+void MainWindow::Button20Click()
 {
     Image2->hide();
     sensorOn();
@@ -163,7 +163,7 @@ void TLocationForm::Button20Click()
     run([this] { sendPosition(NoteKind::StorePosition, m_state.store.mobno); });
 }
 
-void TLocationForm::CheckBox1Click()
+void MainWindow::CheckBox1Click()
 {
     Image2->hide();
     sensorOn();
@@ -181,7 +181,7 @@ void TLocationForm::CheckBox1Click()
     }
 }
 
-void TLocationForm::Timer1Timer()
+void MainWindow::Timer1Timer()
 {
     // A tick that finds a transfer running is skipped, so transfers never stack.
     if (m_transfers.isRunning())
@@ -204,7 +204,7 @@ void TLocationForm::Timer1Timer()
     Timer1->start();
 }
 
-void TLocationForm::openMap(const QString& positionLine)
+void MainWindow::openMap(const QString& positionLine)
 {
     run([&] {
         openWebAddress(*m_platform.urlOpener,
@@ -212,7 +212,7 @@ void TLocationForm::openMap(const QString& positionLine)
     });
 }
 
-void TLocationForm::showFetchedPosition(NoteKind kind)
+void MainWindow::showFetchedPosition(NoteKind kind)
 {
     sensorOn();
     Image2->hide();
@@ -232,16 +232,16 @@ void TLocationForm::showFetchedPosition(NoteKind kind)
     });
 }
 
-void TLocationForm::Button19Click()
+void MainWindow::Button19Click()
 {
     showFetchedPosition(NoteKind::ProfilePosition);
 }
-void TLocationForm::Button21Click()
+void MainWindow::Button21Click()
 {
     showFetchedPosition(NoteKind::StorePosition);
 }
 
-void TLocationForm::Button51Click()
+void MainWindow::Button51Click()
 {
     Image2->hide();
     sensorOn();
@@ -258,7 +258,7 @@ void TLocationForm::Button51Click()
     });
 }
 
-void TLocationForm::Button53Click()
+void MainWindow::Button53Click()
 {
     openMap(m_state.store.lgooglplc);
 }

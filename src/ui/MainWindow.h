@@ -44,11 +44,11 @@ struct Navigation {
 };
 
 // The main window: profile, store directory, store card, day notes, messages, location.
-class TLocationForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TLocationForm(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
-                  QWidget* parent = nullptr);
+    MainWindow(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
+               QWidget* parent = nullptr);
 
     void setNavigation(Navigation navigation) { m_navigation = std::move(navigation); }
 

@@ -1,4 +1,4 @@
-#include "uCamera.h"
+#include "CameraWindow.h"
 
 #include "Camera.h"
 #include "Devices.h"
@@ -16,7 +16,7 @@
 
 namespace nuvo {
 
-TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidget* parent)
+CameraWindow::CameraWindow(Platform& platform, AppState&, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
 {
@@ -35,7 +35,7 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidge
     btnTakePhoto->setToolTip(texts::takePhotoName);
     btnTakePhoto->setFixedSize(48, 48);
     btnTakePhoto->setFlat(true);
-    connect(btnTakePhoto, &QPushButton::clicked, this, &TAccessCameraAppForm::btnTakePhotoClick);
+    connect(btnTakePhoto, &QPushButton::clicked, this, &CameraWindow::btnTakePhotoClick);
     // "رجوع" closes the window, as the other windows' back tabs do.
     auto* back =
         makeFlatButton(QStringLiteral("btnBack"), texts::tabBack, toolBar1, QStringLiteral("back"));
@@ -66,14 +66,14 @@ TAccessCameraAppForm::TAccessCameraAppForm(Platform& platform, AppState&, QWidge
     placeCentred(this, QSize(350, 567));
 }
 
-QStringList TAccessCameraAppForm::permissions()
+QStringList CameraWindow::permissions()
 {
     return {QStringLiteral("android.permission.CAMERA"),
             QStringLiteral("android.permission.READ_EXTERNAL_STORAGE"),
             QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE")};
 }
 
-QString TAccessCameraAppForm::rationale(const QStringList& asked)
+QString CameraWindow::rationale(const QStringList& asked)
 {
     QString message;
     for (const QString& permission : asked) {
@@ -85,7 +85,7 @@ QString TAccessCameraAppForm::rationale(const QStringList& asked)
     return message;
 }
 
-void TAccessCameraAppForm::btnTakePhotoClick()
+void CameraWindow::btnTakePhotoClick()
 {
     m_platform.permissions->request(
         permissions(),
@@ -97,14 +97,14 @@ void TAccessCameraAppForm::btnTakePhotoClick()
         });
 }
 
-void TAccessCameraAppForm::DisplayRationale(const QStringList& asked, std::function<void()> proceed)
+void CameraWindow::DisplayRationale(const QStringList& asked, std::function<void()> proceed)
 {
     m_platform.dialogs->showMessage(rationale(asked));
     proceed();
 }
 
-void TAccessCameraAppForm::TakePicturePermissionRequestResult(const QStringList&,
-                                                              const QList<bool>& granted)
+void CameraWindow::TakePicturePermissionRequestResult(const QStringList&,
+                                                      const QList<bool>& granted)
 {
     if (granted.size() != 3 || granted.contains(false)) {
         m_platform.dialogs->showMessage(texts::photoRefused);
@@ -124,7 +124,7 @@ void TAccessCameraAppForm::TakePicturePermissionRequestResult(const QStringList&
     });
 }
 
-void TAccessCameraAppForm::TakePhotoFromCameraAction1DidFinishTaking(const QImage& image)
+void CameraWindow::TakePhotoFromCameraAction1DidFinishTaking(const QImage& image)
 {
     imgCameraImage->setPixmap(QPixmap::fromImage(image));
 }
