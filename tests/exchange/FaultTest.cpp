@@ -264,6 +264,22 @@ TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
     EXPECT_FALSE(QFile::exists(local("picture-7.jpg")));
 }
 
+// One transfer procedure against a given server, with its own stall limit.
+struct StoreServerOn {
+    StoreServerOn(const FtpServer& server, int stallSeconds)
+        : factory(stallSeconds)
+    {
+        platform.account = server.account();
+        platform.ftp = &factory;
+        platform.dialogs = &dialogs;
+        store = std::make_unique<StoreServer>(platform);
+    }
+    CurlFtpClientFactory factory;
+    RecordingDialogs dialogs;
+    Platform platform;
+    std::unique_ptr<StoreServer> store;
+};
+
 // A trickling server cannot hold a step past its limit: with a stall limit of
 // 2 s, twice that without a size, 2 s + size / 4 KiB/s with one.
 TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
@@ -283,13 +299,9 @@ TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
         FtpServer server(QString(), c.options);
         QDir().mkpath(server.publicHtml() + "/store1");
         ASSERT_TRUE(putFile(server.publicHtml() + "/store1/12.jsn", QByteArray(c.size, 'x')));
-        CurlFtpClientFactory factory(2);
-        RecordingDialogs dialogs;
-        Platform platform;
-        platform.account = server.account();
-        platform.ftp = &factory;
-        platform.dialogs = &dialogs;
-        StoreServer store(platform);
+        StoreServerOn on(server, 2);
+        StoreServer& store = *on.store;
+        RecordingDialogs& dialogs = on.dialogs;
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
@@ -305,13 +317,9 @@ TEST(TransferCancel, ACancelledUploadLeavesTheServerAndTheLocalFileAsTheyWere)
 {
     FtpServer server(QString(), {"--rate", "200"});
     QDir().mkpath(server.publicHtml() + "/store1");
-    CurlFtpClientFactory factory(10);
-    RecordingDialogs dialogs;
-    Platform platform;
-    platform.account = server.account();
-    platform.ftp = &factory;
-    platform.dialogs = &dialogs;
-    StoreServer store(platform);
+    StoreServerOn on(server, 10);
+    StoreServer& store = *on.store;
+    RecordingDialogs& dialogs = on.dialogs;
     QTemporaryDir dir;
     ASSERT_TRUE(putFile(dir.filePath("0999.htms"), QByteArray(4000, 'o')));
     QObject::connect(&store.transfers(), &TransferWorker::progressed, [&](qint64 done, qint64) {
