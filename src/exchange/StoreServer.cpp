@@ -115,29 +115,29 @@ void StoreServer::show(TransferOutcome outcome)
 {
     if (m_quiet)
         return;
+    if (const QString message = messageFor(outcome); !message.isEmpty())
+        m_platform.dialogs->showMessage(message);
+}
+
+QString StoreServer::messageFor(TransferOutcome outcome) const
+{
     switch (outcome) {
     case TransferOutcome::NotConnected:
-        m_platform.dialogs->showMessage(texts::notConnected);
-        break;
+        return texts::notConnected;
     case TransferOutcome::DirectoryMissing:
-        m_platform.dialogs->showMessage(texts::directoryNotExist);
-        break;
+        return texts::directoryNotExist;
     case TransferOutcome::FileMissing:
-        m_platform.dialogs->showMessage(texts::fileNotExist);
-        break;
+        return texts::fileNotExist;
     case TransferOutcome::LocalFailure:
-        m_platform.dialogs->showMessage(
-            (m_sending ? texts::localReadFailed : texts::localWriteFailed)
-                .arg(QDir::toNativeSeparators(m_localFailure.path), m_localFailure.detail));
-        break;
+        return (m_sending ? texts::localReadFailed : texts::localWriteFailed)
+            .arg(QDir::toNativeSeparators(m_localFailure.path), m_localFailure.detail);
     case TransferOutcome::ListingTooLarge:
-        m_platform.dialogs->showMessage(
-            texts::listingTooLarge.arg(kMaxFtpListingBytes / (1024 * 1024)));
-        break;
+        return texts::listingTooLarge.arg(kMaxFtpListingBytes / (1024 * 1024));
     case TransferOutcome::Done:
     case TransferOutcome::NotListed:
         break;
     }
+    return {};
 }
 
 bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& store,

@@ -136,6 +136,9 @@ public:
     // Whether the last transfer logged in and reached its remote folder.
     bool reachedServer() const { return m_reached; }
 
+    // What the user is told of an outcome of the last transfer; empty for Done and NotListed.
+    QString messageFor(TransferOutcome outcome) const;
+
     // Fields of the last transfer.
     const QString& rbb() const { return m_rbb; }
     const QString& rmotfil() const { return m_rmotfil; }

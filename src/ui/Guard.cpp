@@ -31,4 +31,10 @@ void guarded(Dialogs& dialogs, const std::function<void()>& body)
     }
 }
 
+void showMessageOf(Dialogs& dialogs, const QString& message)
+{
+    if (!message.isEmpty())
+        dialogs.showMessage(message);
+}
+
 } // namespace nuvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace nuvo {
@@ -10,5 +12,8 @@ class Dialogs;
 // running out of memory and exceptions of any type included. What the body
 // changed before the failure stays as it is.
 void guarded(Dialogs& dialogs, const std::function<void()>& body);
+
+// Shows what an operation's outcome tells the user, when it tells anything.
+void showMessageOf(Dialogs& dialogs, const QString& message);
 
 } // namespace nuvo
