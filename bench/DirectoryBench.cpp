@@ -28,6 +28,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using nuvo::test::KeyedRecord;
@@ -52,16 +54,16 @@ QString directoryFolder(int stores)
     QDir().mkpath(path);
     QList<KeyedRecord> records;
     for (int c = 0; c < kCategories; ++c)
-        records.append(ServerTree::category(QString::number(16401 + c), "فئة %d"));
+        records.append(ServerTree::category(QString::number(16401 + c), u"فئة %d"_s));
     for (int i = 0; i < stores; ++i) {
         KeyedRecord store = ServerTree::store(
-            QString::number(20000 + i), "متجر رقم " + QString::number(i),
-            QString::number(16401 + i % kCategories), "store" + QString::number(i));
-        store.append({{"1_6", "وصف المتجر وما يبيعه"},
-                      {"1_8", "0933000000"},
-                      {"2_4", "اهلا بكم"},
-                      {"2_6", QString(40, u'x')},
-                      {"3_6", "34.73-36.71"}});
+            QString::number(20000 + i), u"متجر رقم "_s + QString::number(i),
+            QString::number(16401 + i % kCategories), u"store"_s + QString::number(i));
+        store.append({{u"1_6"_s, u"وصف المتجر وما يبيعه"_s},
+                      {u"1_8"_s, u"0933000000"_s},
+                      {u"2_4"_s, u"اهلا بكم"_s},
+                      {u"2_6"_s, QString(40, u'x')},
+                      {u"3_6"_s, u"34.73-36.71"_s}});
         records.append(store);
     }
     nuvo::writeLines(path + nuvo::kDirectoryFile, ServerTree::keyedLines(records),
@@ -94,7 +96,7 @@ struct MainWindow {
     explicit MainWindow(const QString& dir)
         : state(dir)
     {
-        platform.account = {QStringLiteral("127.0.0.1"), "user", "password", 1,
+        platform.account = {QStringLiteral("127.0.0.1"), u"user"_s, u"password"_s, 1,
                             nuvo::FtpTls::Off,           {}};
         platform.ftp = &ftp;
         platform.zip = &zip;
@@ -106,7 +108,7 @@ struct MainWindow {
         form = std::make_unique<nuvo::MainWindow>(platform, state, *server, *outbox);
         form->show();
         QCoreApplication::processEvents();
-        list = form->findChild<QListView*>("ListView1");
+        list = form->findChild<QListView*>(u"ListView1"_s);
     }
     void finishPaint()
     {
@@ -150,18 +152,18 @@ void BM_TapCategory(benchmark::State& state)
 const QString& catalogueFile()
 {
     static const QString path = [] {
-        QStringList lines{"0"};
+        QStringList lines{u"0"_s};
         for (int i = 0; lines.size() < 100000; ++i) {
-            lines << ServerTree::keyedLines({{{"1_1", QString::number(10000 + i)},
-                                              {"1_2", "منتج رقم " + QString::number(i)},
-                                              {"1_3", QString::number(500 + i % 900)},
-                                              {"1_4", QString::number(9000 + i % 5)},
-                                              {"1_5", "s1"},
-                                              {"1_6", "ملاحظة"},
-                                              {"1_7", ""}}});
+            lines << ServerTree::keyedLines({{{u"1_1"_s, QString::number(10000 + i)},
+                                              {u"1_2"_s, u"منتج رقم "_s + QString::number(i)},
+                                              {u"1_3"_s, QString::number(500 + i % 900)},
+                                              {u"1_4"_s, QString::number(9000 + i % 5)},
+                                              {u"1_5"_s, u"s1"_s},
+                                              {u"1_6"_s, u"ملاحظة"_s},
+                                              {u"1_7"_s, QString()}}});
         }
         lines = lines.mid(0, 100000);
-        const QString file = folder().filePath("706.jsn");
+        const QString file = folder().filePath(u"706.jsn"_s);
         nuvo::writeLines(file, lines, nuvo::TextEncoding::Utf8Bom);
         return file;
     }();

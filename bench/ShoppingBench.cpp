@@ -32,6 +32,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Keyed catalogues are sized in lines (seven per product), compact ones in products.
@@ -64,7 +66,7 @@ QString compactCatalogue(int products)
         return path;
     const QString name = QStringLiteral("c%1").arg(products);
     QDir(folder().path()).mkdir(name);
-    path = folder().filePath(name + "/777.jsn");
+    path = folder().filePath(name + u"/777.jsn"_s);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     QByteArray bytes = "\xEF\xBB\xBF"
@@ -92,8 +94,8 @@ QString keyedCatalogue(int lines)
     static QString path;
     if (!path.isEmpty())
         return path;
-    QDir(folder().path()).mkdir("keyed");
-    path = folder().filePath("keyed/777.jsn");
+    QDir(folder().path()).mkdir(u"keyed"_s);
+    path = folder().filePath(u"keyed/777.jsn"_s);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     QByteArray bytes = "\xEF\xBB\xBF"
@@ -131,8 +133,8 @@ struct Shop {
         platform.clock = &clock;
         nuvo::CurrentStore store;
         store.tfolder = QFileInfo(catalogue).dir().dirName();
-        store.bltswqn = "777";
-        store.mnmtup = "16406";
+        store.bltswqn = u"777"_s;
+        store.mnmtup = u"16406"_s;
         state.setStore(store);
         server = std::make_unique<nuvo::StoreServer>(platform);
         outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
@@ -140,9 +142,9 @@ struct Shop {
         t.start();
         window = std::make_unique<nuvo::ShoppingWindow>(platform, state, *server, *outbox);
         buildSeconds = t.nsecsElapsed() / 1e9;
-        list = window->findChild<QListView*>("ListViewBottomDetail");
-        search = window->findChild<QLineEdit*>("ListViewBottomDetailSearch");
-        allProducts = window->findChild<QPushButton*>("Button4");
+        list = window->findChild<QListView*>(u"ListViewBottomDetail"_s);
+        search = window->findChild<QLineEdit*>(u"ListViewBottomDetailSearch"_s);
+        allProducts = window->findChild<QPushButton*>(u"Button4"_s);
     }
 
     // The customer's tap on the shopping button and on "all products", until the

@@ -21,6 +21,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+using namespace Qt::StringLiterals;
+
 extern char** environ;
 
 namespace {
@@ -41,10 +43,10 @@ public:
 struct Setup {
     Setup()
     {
-        QFile small(server.publicHtml() + "/small.txt");
+        QFile small(server.publicHtml() + u"/small.txt"_s);
         small.open(QIODevice::WriteOnly);
         small.write(QByteArray(2048, 'x'));
-        QFile large(server.publicHtml() + "/large.bin");
+        QFile large(server.publicHtml() + u"/large.bin"_s);
         large.open(QIODevice::WriteOnly);
         const QByteArray block(1 << 20, 'y');
         for (int i = 0; i < 200; ++i)
@@ -92,7 +94,7 @@ void curlToolDownload(benchmark::State& state, const QString& name)
                                .arg(a.port)
                                .arg(name)
                                .toUtf8();
-    const QByteArray target = s.local.filePath("curl-" + name).toUtf8();
+    const QByteArray target = s.local.filePath(u"curl-"_s + name).toUtf8();
     for (auto _ : state) {
         QFile::remove(QString::fromUtf8(target));
         const char* argv[] = {"curl",          "-s",   "-S", "-o", target.constData(),
@@ -121,7 +123,7 @@ void libcurlDownload(benchmark::State& state, const QString& name)
         QStringLiteral("ftp://%1:%2/public_html/%3").arg(a.host).arg(a.port).arg(name).toUtf8();
     const QByteArray user = a.user.toUtf8();
     const QByteArray password = a.password.toUtf8();
-    const QString target = s.local.filePath("libcurl-" + name);
+    const QString target = s.local.filePath(u"libcurl-"_s + name);
     for (auto _ : state) {
         QFile::remove(target);
         FILE* file = std::fopen(target.toLocal8Bit().constData(), "wb");
@@ -145,27 +147,27 @@ void libcurlDownload(benchmark::State& state, const QString& name)
 
 void BM_SmallDownloadNuvomart(benchmark::State& state)
 {
-    nuvomartDownload(state, "small.txt");
+    nuvomartDownload(state, u"small.txt"_s);
 }
 void BM_SmallDownloadCurlTool(benchmark::State& state)
 {
-    curlToolDownload(state, "small.txt");
+    curlToolDownload(state, u"small.txt"_s);
 }
 void BM_SmallDownloadLibcurl(benchmark::State& state)
 {
-    libcurlDownload(state, "small.txt");
+    libcurlDownload(state, u"small.txt"_s);
 }
 void BM_LargeDownloadLibcurl(benchmark::State& state)
 {
-    libcurlDownload(state, "large.bin");
+    libcurlDownload(state, u"large.bin"_s);
 }
 void BM_LargeDownloadNuvomart(benchmark::State& state)
 {
-    nuvomartDownload(state, "large.bin");
+    nuvomartDownload(state, u"large.bin"_s);
 }
 void BM_LargeDownloadCurlTool(benchmark::State& state)
 {
-    curlToolDownload(state, "large.bin");
+    curlToolDownload(state, u"large.bin"_s);
 }
 
 BENCHMARK(BM_SmallDownloadNuvomart)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
