@@ -73,11 +73,11 @@ void Cart::add(const QString& number, const QString& name, const QString& quanti
     safeName.replace(u'=', u'-');
     m_lines.append(line(number, safeName, quantity, price));
     try {
-        dosinvc();
+        recompute();
     } catch (...) {
         // A price that is not a number never enters the cart.
         m_lines.removeLast();
-        dosinvc();
+        recompute();
         throw;
     }
 }
@@ -85,12 +85,11 @@ void Cart::add(const QString& number, const QString& name, const QString& quanti
 void Cart::clear()
 {
     m_lines.clear();
-    dosinvc();
+    recompute();
 }
 
-void Cart::dosinvc()
+void Cart::recompute()
 {
-    m_trtot = 0;
     m_rows.clear();
     if (m_lines.isEmpty()) {
         m_totalText.clear();
@@ -119,7 +118,6 @@ void Cart::dosinvc()
     }
     rows.append(QStringList(ColumnCount));
     m_rows = rows;
-    m_trtot = total;
     m_totalText = totalText;
     m_generalText = formatGeneral(total);
 }
@@ -132,7 +130,7 @@ void Cart::rebuildFromGrid()
             lines.append(nuvo::line(row[Number], row[Name], row[Quantity], row[Price]));
     }
     m_lines = lines;
-    dosinvc();
+    recompute();
 }
 
 void Cart::plus(int row)
@@ -161,7 +159,7 @@ void Cart::quantityEdited(int column, int row)
         price = parseDecimal(cell(Price, row));
     } catch (...) {
         // The grid shows the cart again as its lines hold it.
-        dosinvc();
+        recompute();
         throw;
     }
     setCell(Amount, row, formatWhole(quantity * price));

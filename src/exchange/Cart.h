@@ -9,7 +9,7 @@
 namespace nuvo {
 
 // The cart of the shopping window: text lines "number=name=quantity=price=" and
-// the seven-column grid that is always recomputed from them (dosinvc). Every
+// the seven-column grid that is always recomputed from them. Every
 // change made in the grid is written back into the lines before recomputing.
 class Cart {
 public:
@@ -29,7 +29,6 @@ public:
     // least 1; nothing when the text is not a number or would order none or less.
     static std::optional<QString> typedQuantity(const QString& text);
 
-    double trtot() const { return m_trtot; }
     // The order tab's total ("#,##0.##") and the store tab's ("general"), empty for no cart.
     const QString& totalText() const { return m_totalText; }
     const QString& generalTotalText() const { return m_generalText; }
@@ -41,7 +40,7 @@ public:
     void add(const QString& number, const QString& name, const QString& quantityText,
              const QString& price);
     void clear();
-    void dosinvc();
+    void recompute();
     // Rebuilds the lines from the grid's cells as shown, then recomputes.
     void rebuildFromGrid();
 
@@ -55,7 +54,6 @@ public:
 private:
     QStringList m_lines;
     QList<QStringList> m_rows;
-    double m_trtot = 0;
     QString m_totalText;
     QString m_generalText;
 };

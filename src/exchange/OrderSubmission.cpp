@@ -22,8 +22,8 @@ OrderSubmission::OrderSubmission(Platform& platform, AppState& state, StoreServe
     , m_outbox(outbox)
 {}
 
-OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, const QString& note,
-                                                const CurrentStore& store)
+OrderSubmission::Result OrderSubmission::sendOrder(OrderKind kind, Cart& cart, const QString& note,
+                                                   const CurrentStore& store)
 {
     const QString mobile = m_state.customerMobile();
     // An empty field would name the order ".htms", a file no store can tell apart.
@@ -50,7 +50,7 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
 
     StoreServer::UploadOutcome outcome = StoreServer::UploadOutcome::FileMissing;
     try {
-        outcome = doupload(name, store, cart.totalText());
+        outcome = upload(name, store, cart.totalText());
     } catch (...) {
         // Cancelled: as when not sent, the record leaves the log and the file stays.
         m_state.loadLog();
@@ -90,8 +90,8 @@ OrderSubmission::Result OrderSubmission::dowinv(OrderKind kind, Cart& cart, cons
     return Result::Failed;
 }
 
-StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name, const CurrentStore& store,
-                                                     const QString& total)
+StoreServer::UploadOutcome OrderSubmission::upload(const QString& name, const CurrentStore& store,
+                                                   const QString& total)
 {
     const QString local = m_state.currentDir() + name;
     const StoreServer::UploadOutcome outcome =
@@ -103,12 +103,10 @@ StoreServer::UploadOutcome OrderSubmission::doupload(const QString& name, const 
         QFile::remove(local);
         m_platform.dialogs->showMessage(texts::orderSent + u'\n' + texts::sentToStore +
                                         store.lcmonm + u'\n' + texts::sentTotal + total);
-        m_dsave = 0;
         break;
     case StoreServer::UploadOutcome::Exists:
         // The file on the server is another one; this order stays for another try.
         m_platform.dialogs->showMessage(texts::orderExists);
-        m_dsave = 1;
         break;
     case StoreServer::UploadOutcome::NothingToSend:
     case StoreServer::UploadOutcome::NotConnected:

@@ -10,8 +10,8 @@ class AppState;
 class OrderOutbox;
 struct Platform;
 
-// Sends the cart as an order file into the current store's folder (dowinv and
-// doupload), with its record in the local log.
+// Sends the cart as an order file into the current store's folder, with its
+// record in the local log.
 class OrderSubmission {
 public:
     enum class Result {
@@ -29,20 +29,16 @@ public:
     // note: the order note, lines joined by CR LF; store: the store the order goes to.
     // Only the outcomes of the transfer are shown here; the caller tells the customer
     // about a missing mobile number or an empty cart.
-    Result dowinv(OrderKind kind, Cart& cart, const QString& note, const CurrentStore& store);
-
-    // The upload outcome flag: 1 after a refused upload, 0 after a sent one.
-    int dsave() const { return m_dsave; }
+    Result sendOrder(OrderKind kind, Cart& cart, const QString& note, const CurrentStore& store);
 
 private:
-    StoreServer::UploadOutcome doupload(const QString& name, const CurrentStore& store,
-                                        const QString& total);
+    StoreServer::UploadOutcome upload(const QString& name, const CurrentStore& store,
+                                      const QString& total);
 
     Platform& m_platform;
     AppState& m_state;
     StoreServer& m_server;
     OrderOutbox& m_outbox;
-    int m_dsave = 0;
 };
 
 } // namespace nuvo

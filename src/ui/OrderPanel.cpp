@@ -167,61 +167,60 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     setObjectName(QStringLiteral("TabItem3"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    ControlRoot = new QWidget(this);
-    ControlRoot->setObjectName(QStringLiteral("ControlRoot"));
-    outer->addWidget(ControlRoot);
-    auto* column = new QVBoxLayout(ControlRoot);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("ControlRoot"));
+    outer->addWidget(m_content);
+    auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(3);
 
-    auto* panel1 = new QHBoxLayout;
-    auto* button10 = makeButton(QStringLiteral("Button10"), texts::deleteLine, ControlRoot,
-                                QStringLiteral("delete-line"));
-    auto* button22 = makeButton(QStringLiteral("Button22"), texts::deleteOrder, ControlRoot,
-                                QStringLiteral("delete-order"));
-    TMSFMXEdit12 = new QLineEdit(ControlRoot);
-    TMSFMXEdit12->setObjectName(QStringLiteral("TMSFMXEdit12"));
-    TMSFMXEdit12->setAccessibleName(texts::total);
-    TMSFMXEdit12->setAlignment(Qt::AlignCenter);
-    TMSFMXEdit12->setStyleSheet(QStringLiteral("color: #1565c0; font-size: 16pt;"));
-    TMSFMXEdit12->installEventFilter(this);
-    panel1->addWidget(button10);
-    panel1->addWidget(button22);
-    panel1->addWidget(TMSFMXEdit12, 1);
-    column->addLayout(panel1);
-    connect(button10, &QPushButton::released, this, &OrderPanel::TMSFMXSpeedButton4MouseUp);
-    connect(button22, &QPushButton::released, this, &OrderPanel::Button9MouseUp);
+    auto* deleteBar = new QHBoxLayout;
+    auto* deleteLineButton = makeButton(QStringLiteral("Button10"), texts::deleteLine, m_content,
+                                        QStringLiteral("delete-line"));
+    auto* deleteOrderButton = makeButton(QStringLiteral("Button22"), texts::deleteOrder, m_content,
+                                         QStringLiteral("delete-order"));
+    m_total = new QLineEdit(m_content);
+    m_total->setObjectName(QStringLiteral("TMSFMXEdit12"));
+    m_total->setAccessibleName(texts::total);
+    m_total->setAlignment(Qt::AlignCenter);
+    m_total->setStyleSheet(QStringLiteral("color: #1565c0; font-size: 16pt;"));
+    m_total->installEventFilter(this);
+    deleteBar->addWidget(deleteLineButton);
+    deleteBar->addWidget(deleteOrderButton);
+    deleteBar->addWidget(m_total, 1);
+    column->addLayout(deleteBar);
+    connect(deleteLineButton, &QPushButton::released, this, &OrderPanel::deleteLine);
+    connect(deleteOrderButton, &QPushButton::released, this, &OrderPanel::deleteOrder);
 
-    Memo5 = new QTextEdit(ControlRoot);
-    Memo5->setObjectName(QStringLiteral("Memo5"));
-    Memo5->setAccessibleName(texts::orderNote);
-    Memo5->setAcceptRichText(false);
-    Memo5->setFont(QFont(QStringLiteral("Arial"), 14));
-    Memo5->setFixedHeight(56);
-    QTextOption centred = Memo5->document()->defaultTextOption();
+    m_note = new QTextEdit(m_content);
+    m_note->setObjectName(QStringLiteral("Memo5"));
+    m_note->setAccessibleName(texts::orderNote);
+    m_note->setAcceptRichText(false);
+    m_note->setFont(QFont(QStringLiteral("Arial"), 14));
+    m_note->setFixedHeight(56);
+    QTextOption centred = m_note->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    Memo5->document()->setDefaultTextOption(centred);
-    column->addWidget(Memo5);
+    m_note->document()->setDefaultTextOption(centred);
+    column->addWidget(m_note);
 
     m_model = new CartModel(m_cart, this);
-    TMSFMXGrid1 = new CartGrid(ControlRoot);
-    TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
-    TMSFMXGrid1->setAccessibleName(texts::cart);
-    TMSFMXGrid1->setModel(m_model);
-    TMSFMXGrid1->verticalHeader()->hide();
-    TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
-    TMSFMXGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid = new CartGrid(m_content);
+    m_grid->setObjectName(QStringLiteral("TMSFMXGrid1"));
+    m_grid->setAccessibleName(texts::cart);
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setMinimumSectionSize(2);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // The row that "+", "-" and "مسح سطر" act on is highlighted whole.
-    TMSFMXGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TMSFMXGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                 QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed);
-    column->addWidget(TMSFMXGrid1, 1);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    column->addWidget(m_grid, 1);
     connect(m_model, &CartModel::typed, this, &OrderPanel::cellTyped);
 
-    Panel3 = new QWidget(ControlRoot);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* owner = new QHBoxLayout(Panel3);
+    m_ownerPanel = new QWidget(m_content);
+    m_ownerPanel->setObjectName(QStringLiteral("Panel3"));
+    auto* owner = new QHBoxLayout(m_ownerPanel);
     owner->setContentsMargins(0, 0, 0, 0);
     const struct {
         const char* name;
@@ -229,53 +228,53 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
         const char* icon;
         void (OrderPanel::*slot)();
     } ownerButtons[] = {
-        {"Button2", texts::kindSale, "sale", &OrderPanel::Button17Click},
-        {"Button9", texts::kindPurchase, "purchase", &OrderPanel::Button15Click},
-        {"Button15", texts::kindPayment, "payment", &OrderPanel::Button14Click},
-        {"Button14", texts::kindReceipt, "receipt", &OrderPanel::Button13Click},
+        {"Button2", texts::kindSale, "sale", &OrderPanel::sendSale},
+        {"Button9", texts::kindPurchase, "purchase", &OrderPanel::sendPurchase},
+        {"Button15", texts::kindPayment, "payment", &OrderPanel::sendPayment},
+        {"Button14", texts::kindReceipt, "receipt", &OrderPanel::sendReceipt},
     };
     for (const auto& b : ownerButtons) {
-        auto* button =
-            makeButton(QString::fromLatin1(b.name), b.caption, Panel3, QString::fromLatin1(b.icon));
+        auto* button = makeButton(QString::fromLatin1(b.name), b.caption, m_ownerPanel,
+                                  QString::fromLatin1(b.icon));
         connect(button, &QPushButton::clicked, this, b.slot);
         owner->addWidget(button);
     }
-    Panel3->setVisible(m_state.ownerMode());
-    connect(&m_state, &AppState::ownerModeChanged, Panel3,
-            [this] { Panel3->setVisible(m_state.ownerMode()); });
-    column->addWidget(Panel3);
+    m_ownerPanel->setVisible(m_state.ownerMode());
+    connect(&m_state, &AppState::ownerModeChanged, m_ownerPanel,
+            [this] { m_ownerPanel->setVisible(m_state.ownerMode()); });
+    column->addWidget(m_ownerPanel);
 
-    auto* panel7 = new QHBoxLayout;
-    ScaleTrack = new QSlider(Qt::Horizontal, ControlRoot);
-    ScaleTrack->setObjectName(QStringLiteral("ScaleTrack"));
-    ScaleTrack->setAccessibleName(texts::zoom);
-    ScaleTrack->setRange(50, 200); // hundredths: 0.5 to 2
-    ScaleTrack->setValue(100);
-    connect(ScaleTrack, &QSlider::valueChanged, this, &OrderPanel::ScaleTrackChange);
-    auto* button11 = makeButton(QStringLiteral("Button11"), QStringLiteral("-"), ControlRoot);
-    auto* button7 = makeButton(QStringLiteral("Button7"), QStringLiteral("+"), ControlRoot);
-    for (QPushButton* b : {button11, button7}) {
+    auto* quantityBar = new QHBoxLayout;
+    m_zoom = new QSlider(Qt::Horizontal, m_content);
+    m_zoom->setObjectName(QStringLiteral("ScaleTrack"));
+    m_zoom->setAccessibleName(texts::zoom);
+    m_zoom->setRange(50, 200); // hundredths: 0.5 to 2
+    m_zoom->setValue(100);
+    connect(m_zoom, &QSlider::valueChanged, this, &OrderPanel::zoom);
+    auto* minusButton = makeButton(QStringLiteral("Button11"), QStringLiteral("-"), m_content);
+    auto* plusButton = makeButton(QStringLiteral("Button7"), QStringLiteral("+"), m_content);
+    for (QPushButton* b : {minusButton, plusButton}) {
         QFont f = b->font();
         f.setPointSize(20);
         b->setFont(f);
         b->setFixedWidth(44);
     }
-    button11->setAccessibleName(texts::quantityDown);
-    button7->setAccessibleName(texts::quantityUp);
-    connect(button7, &QPushButton::released, this, &OrderPanel::Button7MouseUp);
-    connect(button11, &QPushButton::released, this, &OrderPanel::Button11MouseUp);
-    TMSFMXEdit9 = new QLineEdit(ControlRoot);
-    TMSFMXEdit9->setObjectName(QStringLiteral("TMSFMXEdit9"));
-    TMSFMXEdit9->setAccessibleName(texts::orderStamp);
-    TMSFMXEdit9->setStyleSheet(QStringLiteral("color: #6d4c41;"));
-    panel7->addWidget(ScaleTrack, 1);
-    panel7->addWidget(button11);
-    panel7->addWidget(button7);
-    panel7->addWidget(TMSFMXEdit9, 2);
-    column->addLayout(panel7);
+    minusButton->setAccessibleName(texts::quantityDown);
+    plusButton->setAccessibleName(texts::quantityUp);
+    connect(plusButton, &QPushButton::released, this, &OrderPanel::increaseQuantity);
+    connect(minusButton, &QPushButton::released, this, &OrderPanel::decreaseQuantity);
+    m_stamp = new QLineEdit(m_content);
+    m_stamp->setObjectName(QStringLiteral("TMSFMXEdit9"));
+    m_stamp->setAccessibleName(texts::orderStamp);
+    m_stamp->setStyleSheet(QStringLiteral("color: #6d4c41;"));
+    quantityBar->addWidget(m_zoom, 1);
+    quantityBar->addWidget(minusButton);
+    quantityBar->addWidget(plusButton);
+    quantityBar->addWidget(m_stamp, 2);
+    column->addLayout(quantityBar);
 
     // Orders that did not reach the server, and the button that sends them.
-    m_waitingPanel = new QWidget(ControlRoot);
+    m_waitingPanel = new QWidget(m_content);
     m_waitingPanel->setObjectName(QStringLiteral("PanelWaitingOrders"));
     auto* waiting = new QHBoxLayout(m_waitingPanel);
     waiting->setContentsMargins(0, 0, 0, 0);
@@ -288,25 +287,25 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     waiting->addWidget(m_waitingList, 1);
     waiting->addWidget(sendWaiting);
     column->addWidget(m_waitingPanel);
-    connect(sendWaiting, &QPushButton::clicked, this, &OrderPanel::sendWaitingClick);
+    connect(sendWaiting, &QPushButton::clicked, this, &OrderPanel::sendWaitingOrders);
     connect(&m_outbox, &OrderOutbox::changed, this, &OrderPanel::showWaiting);
     showWaiting();
 
-    auto* panel4 = new QHBoxLayout;
-    auto* button3 = makeButton(QStringLiteral("Button3"), texts::textMessage, ControlRoot);
-    auto* button5 = makeButton(QStringLiteral("Button5"), texts::sendOrder, ControlRoot,
-                               QStringLiteral("send"));
-    auto* button8 = makeButton(QStringLiteral("Button8"), texts::whatsApp, ControlRoot);
-    auto* button12 = makeButton(QStringLiteral("Button12"), texts::print, ControlRoot);
-    for (QPushButton* b : {button3, button5, button8, button12})
-        panel4->addWidget(b);
-    column->addLayout(panel4);
-    connect(button3, &QPushButton::clicked, this, &OrderPanel::Button3Click);
-    connect(button5, &QPushButton::clicked, this, &OrderPanel::Button8Click);
-    connect(button8, &QPushButton::clicked, this, &OrderPanel::Button26Click);
+    auto* sendBar = new QHBoxLayout;
+    auto* textMessageButton = makeButton(QStringLiteral("Button3"), texts::textMessage, m_content);
+    auto* sendOrderButton =
+        makeButton(QStringLiteral("Button5"), texts::sendOrder, m_content, QStringLiteral("send"));
+    auto* whatsAppButton = makeButton(QStringLiteral("Button8"), texts::whatsApp, m_content);
+    auto* printButton = makeButton(QStringLiteral("Button12"), texts::print, m_content);
+    for (QPushButton* b : {textMessageButton, sendOrderButton, whatsAppButton, printButton})
+        sendBar->addWidget(b);
+    column->addLayout(sendBar);
+    connect(textMessageButton, &QPushButton::clicked, this, &OrderPanel::sendTextMessage);
+    connect(sendOrderButton, &QPushButton::clicked, this, &OrderPanel::sendOrder);
+    connect(whatsAppButton, &QPushButton::clicked, this, &OrderPanel::openWhatsApp);
     // "طباعة" opens the page on its click and again on its release.
-    connect(button12, &QPushButton::clicked, this, &OrderPanel::Button26Click);
-    connect(button12, &QPushButton::released, this, &OrderPanel::Button26Click);
+    connect(printButton, &QPushButton::clicked, this, &OrderPanel::openWhatsApp);
+    connect(printButton, &QPushButton::released, this, &OrderPanel::openWhatsApp);
 
     setGridColumns();
 }
@@ -319,20 +318,20 @@ void OrderPanel::run(const std::function<void()>& body)
 
 void OrderPanel::refresh()
 {
-    const QModelIndex current = TMSFMXGrid1->currentIndex();
+    const QModelIndex current = m_grid->currentIndex();
     m_model->reset();
     // A reset model loses the header's section sizes and the current cell.
     setGridColumns();
     if (current.isValid() && m_cart.isCartRow(current.row()))
-        TMSFMXGrid1->setCurrentIndex(m_model->index(current.row(), current.column()));
-    TMSFMXGrid1->showEmptyText(m_cart.lines().isEmpty());
-    TMSFMXEdit12->setText(m_cart.totalText());
+        m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
+    m_grid->showEmptyText(m_cart.lines().isEmpty());
+    m_total->setText(m_cart.totalText());
     Q_EMIT cartChanged();
 }
 
 int OrderPanel::currentRow() const
 {
-    const QModelIndex current = TMSFMXGrid1->currentIndex();
+    const QModelIndex current = m_grid->currentIndex();
     return current.isValid() ? current.row() : 0;
 }
 
@@ -340,39 +339,35 @@ void OrderPanel::cellTyped(int column, int row, const QString& text)
 {
     m_typed = TypedCell{column, row, m_cart.cell(Cart::Number, row), text};
     // Taken once the editor has closed, unless a cart action takes it first.
-    QMetaObject::invokeMethod(this, &OrderPanel::TMSFMXGrid1EditingDone, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { takeTypedCell(); }, Qt::QueuedConnection);
 }
 
 bool OrderPanel::commitEdit()
 {
-    TMSFMXGrid1->commitOpenEditor();
+    m_grid->commitOpenEditor();
     return takeTypedCell();
 }
 
 void OrderPanel::setGridColumns()
 {
     for (int c = 0; c < Cart::ColumnCount; ++c)
-        TMSFMXGrid1->setColumnWidth(c, kColumnWidths[c]);
+        m_grid->setColumnWidth(c, kColumnWidths[c]);
 }
 
 void OrderPanel::setStamp(const QString& text)
 {
-    TMSFMXEdit9->setText(text);
+    m_stamp->setText(text);
 }
 
 bool OrderPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // Focusing the total edit empties it; the next recomputation fills it again.
-    if (watched == TMSFMXEdit12 && event->type() == QEvent::FocusIn) {
-        TMSFMXEdit12->clear();
+    if (watched == m_total && event->type() == QEvent::FocusIn) {
+        m_total->clear();
         m_cart.clearTotalText();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void OrderPanel::TMSFMXGrid1EditingDone()
-{
-    takeTypedCell();
 }
 
 bool OrderPanel::takeTypedCell()
@@ -402,7 +397,7 @@ bool OrderPanel::takeTypedCell()
     return true;
 }
 
-void OrderPanel::Button7MouseUp()
+void OrderPanel::increaseQuantity()
 {
     if (!commitEdit())
         return;
@@ -411,10 +406,10 @@ void OrderPanel::Button7MouseUp()
         return;
     run([&] { m_cart.plus(row); });
     refresh();
-    TMSFMXGrid1->setCurrentIndex(m_model->index(row, Cart::Quantity));
+    m_grid->setCurrentIndex(m_model->index(row, Cart::Quantity));
 }
 
-void OrderPanel::Button11MouseUp()
+void OrderPanel::decreaseQuantity()
 {
     if (!commitEdit())
         return;
@@ -423,58 +418,57 @@ void OrderPanel::Button11MouseUp()
         return;
     run([&] { m_cart.minus(row); });
     refresh();
-    TMSFMXGrid1->setCurrentIndex(m_model->index(row, Cart::Quantity));
+    m_grid->setCurrentIndex(m_model->index(row, Cart::Quantity));
 }
 
-void OrderPanel::askDelete(int which)
+void OrderPanel::askDelete(bool wholeOrder)
 {
     if (!commitEdit())
         return;
     const int row = currentRow();
     const QString number = m_cart.cell(Cart::Number, row);
-    if (which == 1 && number.isEmpty())
+    if (!wholeOrder && number.isEmpty())
         return;
-    ondlt = which;
-    m_platform.dialogs->ask(texts::askDelete, [this, row, number](bool yes) {
+    m_platform.dialogs->ask(texts::askDelete, [this, wholeOrder, row, number](bool yes) {
         if (!yes)
             return;
         // The answer may come late: the row goes only if it still holds that product.
-        if (ondlt == 1 && m_cart.cell(Cart::Number, row) != number)
+        if (!wholeOrder && m_cart.cell(Cart::Number, row) != number)
             return;
         run([&] {
-            if (ondlt == 1)
-                m_cart.deleteRow(row);
-            else if (ondlt == 2)
+            if (wholeOrder)
                 m_cart.clear();
+            else
+                m_cart.deleteRow(row);
         });
         refresh();
     });
 }
 
-void OrderPanel::TMSFMXSpeedButton4MouseUp()
+void OrderPanel::deleteLine()
 {
-    askDelete(1);
+    askDelete(false);
 }
-void OrderPanel::Button9MouseUp()
+void OrderPanel::deleteOrder()
 {
-    askDelete(2);
+    askDelete(true);
 }
 
-void OrderPanel::ScaleTrackChange(int value)
+void OrderPanel::zoom(int value)
 {
     QFont f = font();
     f.setPointSizeF(QWidget::font().pointSizeF() * value / 100.0);
-    ControlRoot->setFont(f);
+    m_content->setFont(f);
 }
 
-void OrderPanel::dowinv(OrderKind kind)
+void OrderPanel::submit(OrderKind kind)
 {
     if (!commitEdit())
         return;
     run([&] {
         const QString mobile = m_state.customerMobile();
-        const QString note = Memo5->toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
-        const OrderSubmission::Result result = m_submission.dowinv(kind, m_cart, note, m_store);
+        const QString note = m_note->toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
+        const OrderSubmission::Result result = m_submission.sendOrder(kind, m_cart, note, m_store);
         if (result == OrderSubmission::Result::NoMobile) {
             m_platform.dialogs->ask(texts::enterMobile + u'\n' + texts::goToMobileField,
                                     [this](bool yes) {
@@ -487,34 +481,34 @@ void OrderPanel::dowinv(OrderKind kind)
             m_platform.dialogs->showMessage(texts::nothingToSend);
             return;
         }
-        TMSFMXEdit9->setText(mobile);
+        m_stamp->setText(mobile);
         if (result == OrderSubmission::Result::Sent) {
-            Memo5->clear();
+            m_note->clear();
             Q_EMIT orderSent();
         }
     });
     refresh();
 }
 
-void OrderPanel::Button8Click()
+void OrderPanel::sendOrder()
 {
-    dowinv(OrderKind::Order);
+    submit(OrderKind::Order);
 }
-void OrderPanel::Button17Click()
+void OrderPanel::sendSale()
 {
-    dowinv(OrderKind::Sale);
+    submit(OrderKind::Sale);
 }
-void OrderPanel::Button15Click()
+void OrderPanel::sendPurchase()
 {
-    dowinv(OrderKind::Purchase);
+    submit(OrderKind::Purchase);
 }
-void OrderPanel::Button14Click()
+void OrderPanel::sendPayment()
 {
-    dowinv(OrderKind::Payment);
+    submit(OrderKind::Payment);
 }
-void OrderPanel::Button13Click()
+void OrderPanel::sendReceipt()
 {
-    dowinv(OrderKind::Receipt);
+    submit(OrderKind::Receipt);
 }
 
 void OrderPanel::showWaiting()
@@ -534,20 +528,20 @@ void OrderPanel::showWaiting()
     m_waitingPanel->setVisible(!orders.isEmpty());
 }
 
-void OrderPanel::sendWaitingClick()
+void OrderPanel::sendWaitingOrders()
 {
     run([this] { m_outbox.sendWaiting(true); });
 }
 
-void OrderPanel::Button26Click()
+void OrderPanel::openWhatsApp()
 {
     m_platform.urlOpener->open(whatsAppWebAddress());
 }
 
-void OrderPanel::Button3Click()
+void OrderPanel::sendTextMessage()
 {
     QString message = texts::orderOfMister + m_state.customerName().trimmed();
-    const QString note = Memo5->toPlainText();
+    const QString note = m_note->toPlainText();
     if (!note.isEmpty())
         message += note.split(u'\n').join(QStringLiteral("\r\n"));
     PhoneContact(m_platform, m_state).SendSMS(m_state.companyLogin.cmpmobl, message);

@@ -75,7 +75,7 @@ public:
     OrderPanel(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
                Cart& cart, const CurrentStore& store, QWidget* parent = nullptr);
 
-    // Shows the cart as its lines are now (after dosinvc); the current row stays.
+    // Shows the cart as its lines are now (after recompute); the current row stays.
     void refresh();
     // Takes a quantity still being typed into the grid before any cart action; false
     // when it was refused, and the action should not go on.
@@ -85,21 +85,20 @@ public:
     void setStamp(const QString& text);
 
 public Q_SLOTS:
-    void TMSFMXGrid1EditingDone();
-    void Button7MouseUp();
-    void Button11MouseUp();
-    void TMSFMXSpeedButton4MouseUp();
-    void Button9MouseUp();
-    void ScaleTrackChange(int value);
-    void Button8Click();
-    void Button17Click();
-    void Button15Click();
-    void Button14Click();
-    void Button13Click();
-    void Button26Click();
-    void Button3Click();
+    void increaseQuantity();
+    void decreaseQuantity();
+    void deleteLine();
+    void deleteOrder();
+    void zoom(int value);
+    void sendOrder();
+    void sendSale();
+    void sendPurchase();
+    void sendPayment();
+    void sendReceipt();
+    void openWhatsApp();
+    void sendTextMessage();
     // "ارسال الطلبات المعلقة": one try over the outbox, its outcome said.
-    void sendWaitingClick();
+    void sendWaitingOrders();
 
 Q_SIGNALS:
     // The cart's totals changed; the store tab shows the general one.
@@ -112,9 +111,9 @@ protected:
 
 private:
     void run(const std::function<void()>& body);
-    void dowinv(OrderKind kind);
+    void submit(OrderKind kind);
     void showWaiting();
-    void askDelete(int which);
+    void askDelete(bool wholeOrder);
     void cellTyped(int column, int row, const QString& text);
     // Takes the typed cell into the cart; false when its quantity was refused.
     bool takeTypedCell();
@@ -129,7 +128,6 @@ private:
     OrderSubmission m_submission;
     TransferWorker& m_transfers;
     CartModel* m_model = nullptr;
-    int ondlt = 0;
     // A cell's typed text waiting to be taken, with the number of its row's product.
     struct TypedCell {
         int column;
@@ -139,13 +137,13 @@ private:
     };
     std::optional<TypedCell> m_typed;
 
-    QWidget* ControlRoot = nullptr;
-    CartGrid* TMSFMXGrid1 = nullptr;
-    QLineEdit* TMSFMXEdit12 = nullptr;
-    QTextEdit* Memo5 = nullptr;
-    QWidget* Panel3 = nullptr;
-    QSlider* ScaleTrack = nullptr;
-    QLineEdit* TMSFMXEdit9 = nullptr;
+    QWidget* m_content = nullptr;
+    CartGrid* m_grid = nullptr;
+    QLineEdit* m_total = nullptr;
+    QTextEdit* m_note = nullptr;
+    QWidget* m_ownerPanel = nullptr;
+    QSlider* m_zoom = nullptr;
+    QLineEdit* m_stamp = nullptr;
     QWidget* m_waitingPanel = nullptr;
     QListWidget* m_waitingList = nullptr;
 };

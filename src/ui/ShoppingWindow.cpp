@@ -46,34 +46,34 @@ ShoppingWindow::ShoppingWindow(Platform& platform, AppState& state, StoreServer&
     setUpWindow(this, QStringLiteral("EndrMW"), texts::shoppingCaption);
     m_exchange.pinStore(&m_store);
 
-    TabControl1 = new BottomTabWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabItem1 = buildStoreTab();
-    TabItem3 = new OrderPanel(platform, state, server, outbox, m_cart, m_store);
+    m_tabs = new BottomTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("TabControl1"));
+    m_storeTab = buildStoreTab();
+    m_orderPanel = new OrderPanel(platform, state, server, outbox, m_cart, m_store);
     new TransferPanel(m_exchange.transfers(), this);
-    TabItem2 = buildDetailsTab();
-    TabItem4 = buildSlidesTab();
+    m_detailsTab = buildDetailsTab();
+    m_backTab = buildSlidesTab();
     m_orderIcon = picture(QStringLiteral("basket"));
-    TabControl1->addTab(TabItem1, picture(QStringLiteral("store-tab")), texts::tabStore);
-    TabControl1->addTab(TabItem3, m_orderIcon, texts::tabOrder);
-    TabControl1->addTab(TabItem2, picture(QStringLiteral("details")), texts::tabDetails);
-    TabControl1->addTab(TabItem4, picture(QStringLiteral("back")), texts::tabBack);
-    connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == TabControl1->indexOf(TabItem4))
-            TabItem4Click();
-        else if (index == TabControl1->indexOf(TabItem2))
-            TabItem2Click();
+    m_tabs->addTab(m_storeTab, picture(QStringLiteral("store-tab")), texts::tabStore);
+    m_tabs->addTab(m_orderPanel, m_orderIcon, texts::tabOrder);
+    m_tabs->addTab(m_detailsTab, picture(QStringLiteral("details")), texts::tabDetails);
+    m_tabs->addTab(m_backTab, picture(QStringLiteral("back")), texts::tabBack);
+    connect(m_tabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == m_tabs->indexOf(m_backTab))
+            leave();
+        else if (index == m_tabs->indexOf(m_detailsTab))
+            showPicturePanel();
     });
-    connect(TabItem3, &OrderPanel::cartChanged, this, [this] {
-        TMSFMXEdit2->setText(m_cart.generalTotalText());
+    connect(m_orderPanel, &OrderPanel::cartChanged, this, [this] {
+        m_generalTotal->setText(m_cart.generalTotalText());
         showCartBadge();
     });
-    connect(TabItem3, &OrderPanel::orderSent, this,
-            [this] { TMSFMXEdit3->setText(QStringLiteral("1")); });
+    connect(m_orderPanel, &OrderPanel::orderSent, this,
+            [this] { m_quantity->setText(QStringLiteral("1")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TabControl1);
+    layout->addWidget(m_tabs);
 
     // A short notice over the window after each add; it takes no input.
     m_addNotice = new QLabel(this);
@@ -100,41 +100,39 @@ QWidget* ShoppingWindow::buildStoreTab()
     column->setContentsMargins(4, 4, 4, 0);
     column->setSpacing(3);
 
-    auto* toolBar1 = new QHBoxLayout;
-    TMSFMXEdit2 = new QLineEdit(tab);
-    TMSFMXEdit2->setObjectName(QStringLiteral("TMSFMXEdit2"));
-    TMSFMXEdit2->setAccessibleName(texts::total);
-    TMSFMXEdit2->setFixedWidth(65);
-    TMSFMXEdit2->setAlignment(Qt::AlignCenter);
-    TMSFMXEdit1 = new QLineEdit(texts::dash, tab);
-    TMSFMXEdit1->setObjectName(QStringLiteral("TMSFMXEdit1"));
-    TMSFMXEdit1->setAccessibleName(texts::lastProduct);
-    TMSFMXEdit1->setAlignment(Qt::AlignCenter);
-    TMSFMXEdit1->installEventFilter(this);
-    TMSFMXEdit3 = new QLineEdit(QStringLiteral("1"), tab);
-    TMSFMXEdit3->setObjectName(QStringLiteral("TMSFMXEdit3"));
-    TMSFMXEdit3->setAccessibleName(texts::quantity);
-    TMSFMXEdit3->setFixedWidth(51);
-    TMSFMXEdit3->setAlignment(Qt::AlignCenter);
+    auto* editBar = new QHBoxLayout;
+    m_generalTotal = new QLineEdit(tab);
+    m_generalTotal->setObjectName(QStringLiteral("TMSFMXEdit2"));
+    m_generalTotal->setAccessibleName(texts::total);
+    m_generalTotal->setFixedWidth(65);
+    m_generalTotal->setAlignment(Qt::AlignCenter);
+    m_lastAdded = new QLineEdit(texts::dash, tab);
+    m_lastAdded->setObjectName(QStringLiteral("TMSFMXEdit1"));
+    m_lastAdded->setAccessibleName(texts::lastProduct);
+    m_lastAdded->setAlignment(Qt::AlignCenter);
+    m_lastAdded->installEventFilter(this);
+    m_quantity = new QLineEdit(QStringLiteral("1"), tab);
+    m_quantity->setObjectName(QStringLiteral("TMSFMXEdit3"));
+    m_quantity->setAccessibleName(texts::quantity);
+    m_quantity->setFixedWidth(51);
+    m_quantity->setAlignment(Qt::AlignCenter);
     // The quantity sits at the right and the total at the left, whatever the direction.
     const bool rtl = QApplication::layoutDirection() == Qt::RightToLeft;
-    toolBar1->addWidget(rtl ? TMSFMXEdit3 : TMSFMXEdit2);
-    toolBar1->addWidget(TMSFMXEdit1, 1);
-    toolBar1->addWidget(rtl ? TMSFMXEdit2 : TMSFMXEdit3);
-    column->addLayout(toolBar1);
+    editBar->addWidget(rtl ? m_quantity : m_generalTotal);
+    editBar->addWidget(m_lastAdded, 1);
+    editBar->addWidget(rtl ? m_generalTotal : m_quantity);
+    column->addLayout(editBar);
 
-    auto* panel5 = new QHBoxLayout;
-    auto* button20 =
+    auto* listButtons = new QHBoxLayout;
+    auto* groupsButton =
         makeButton(QStringLiteral("Button20"), texts::groups, tab, QStringLiteral("groups"));
-    Button21 = makeButton(QStringLiteral("Button21"), texts::offers, tab, QStringLiteral("offers"));
-    auto* button4 = makeButton(QStringLiteral("Button4"), texts::allProducts, tab,
-                               QStringLiteral("all-products"));
-    panel5->addWidget(rtl ? button4 : button20);
-    panel5->addWidget(Button21);
-    panel5->addWidget(rtl ? button20 : button4);
-    column->addLayout(panel5);
-    connect(button20, &QPushButton::clicked, this, &ShoppingWindow::Button12Click);
-    connect(button4, &QPushButton::clicked, this, &ShoppingWindow::Button4Click);
+    auto* allProductsButton = makeButton(QStringLiteral("Button4"), texts::allProducts, tab,
+                                         QStringLiteral("all-products"));
+    listButtons->addWidget(rtl ? allProductsButton : groupsButton);
+    listButtons->addWidget(rtl ? groupsButton : allProductsButton);
+    column->addLayout(listButtons);
+    connect(groupsButton, &QPushButton::clicked, this, &ShoppingWindow::showGroups);
+    connect(allProductsButton, &QPushButton::clicked, this, &ShoppingWindow::showAllProducts);
 
     m_search = new QLineEdit(tab);
     m_search->setObjectName(QStringLiteral("ListViewBottomDetailSearch"));
@@ -145,22 +143,19 @@ QWidget* ShoppingWindow::buildStoreTab()
 
     m_products = new ProductListModel(this);
     m_delegate = new ProductDelegate(this);
-    ListViewBottomDetail = new QListView(tab);
-    ListViewBottomDetail->setObjectName(QStringLiteral("ListViewBottomDetail"));
-    ListViewBottomDetail->setAccessibleName(texts::products);
-    ListViewBottomDetail->setModel(m_products);
-    ListViewBottomDetail->setItemDelegate(m_delegate);
-    ListViewBottomDetail->setUniformItemSizes(true);
-    ListViewBottomDetail->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    ListViewBottomDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->addWidget(ListViewBottomDetail, 1);
+    m_productList = new QListView(tab);
+    m_productList->setObjectName(QStringLiteral("ListViewBottomDetail"));
+    m_productList->setAccessibleName(texts::products);
+    m_productList->setModel(m_products);
+    m_productList->setItemDelegate(m_delegate);
+    m_productList->setUniformItemSizes(true);
+    m_productList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_productList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_productList, 1);
     connect(m_search, &QLineEdit::textChanged, m_products, &ProductListModel::setFilter);
-    connect(m_delegate, &ProductDelegate::tapped, this,
-            &ShoppingWindow::ListViewBottomDetailItemClick);
-    connect(m_delegate, &ProductDelegate::buttonClicked, this,
-            &ShoppingWindow::ListViewBottomDetailButtonClick);
-    connect(ListViewBottomDetail, &QListView::activated, this,
-            &ShoppingWindow::ListViewBottomDetailItemClick);
+    connect(m_delegate, &ProductDelegate::tapped, this, &ShoppingWindow::tapProduct);
+    connect(m_delegate, &ProductDelegate::buttonClicked, this, &ShoppingWindow::pressPrice);
+    connect(m_productList, &QListView::activated, this, &ShoppingWindow::tapProduct);
     return tab;
 }
 
@@ -172,69 +167,69 @@ QWidget* ShoppingWindow::buildDetailsTab()
     column->setContentsMargins(4, 4, 4, 0);
     column->setSpacing(3);
 
-    CalloutPanel1 = new QWidget(tab);
-    CalloutPanel1->setObjectName(QStringLiteral("CalloutPanel1"));
-    auto* pictureLayout = new QVBoxLayout(CalloutPanel1);
+    m_picturePanel = new QWidget(tab);
+    m_picturePanel->setObjectName(QStringLiteral("CalloutPanel1"));
+    auto* pictureLayout = new QVBoxLayout(m_picturePanel);
     pictureLayout->setContentsMargins(0, 0, 0, 0);
-    ImCaptured = new QLabel(CalloutPanel1);
-    ImCaptured->setObjectName(QStringLiteral("ImCaptured"));
-    ImCaptured->setAccessibleName(texts::productPicture);
-    ImCaptured->setAlignment(Qt::AlignCenter);
-    ImCaptured->setMinimumHeight(120);
-    ImCaptured->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    ImCaptured->setScaledContents(true);
-    ImCaptured->setWordWrap(true);
-    ImCaptured->setStyleSheet(QStringLiteral("color: #757575; font-size: 14pt;"));
-    ImCaptured->setText(texts::noProductChosen);
-    ImCaptured->installEventFilter(this);
-    pictureLayout->addWidget(ImCaptured);
-    column->addWidget(CalloutPanel1, 1);
+    m_picture = new QLabel(m_picturePanel);
+    m_picture->setObjectName(QStringLiteral("ImCaptured"));
+    m_picture->setAccessibleName(texts::productPicture);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setMinimumHeight(120);
+    m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_picture->setScaledContents(true);
+    m_picture->setWordWrap(true);
+    m_picture->setStyleSheet(QStringLiteral("color: #757575; font-size: 14pt;"));
+    m_picture->setText(texts::noProductChosen);
+    m_picture->installEventFilter(this);
+    pictureLayout->addWidget(m_picture);
+    column->addWidget(m_picturePanel, 1);
 
-    CalloutPanel2 = new QWidget(tab);
-    CalloutPanel2->setObjectName(QStringLiteral("CalloutPanel2"));
-    auto* branchLayout = new QVBoxLayout(CalloutPanel2);
+    m_branchPanel = new QWidget(tab);
+    m_branchPanel->setObjectName(QStringLiteral("CalloutPanel2"));
+    auto* branchLayout = new QVBoxLayout(m_branchPanel);
     branchLayout->setContentsMargins(0, 0, 0, 0);
     m_branches = new ProductListModel(this);
-    ListView1 = new QListView(CalloutPanel2);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setAccessibleName(texts::branches);
-    ListView1->setModel(m_branches);
+    m_branchList = new QListView(m_branchPanel);
+    m_branchList->setObjectName(QStringLiteral("ListView1"));
+    m_branchList->setAccessibleName(texts::branches);
+    m_branchList->setModel(m_branches);
     // A branch's price is shown for reading; only the product's own price is added.
-    auto* branchDelegate = new ProductDelegate(ListView1);
+    auto* branchDelegate = new ProductDelegate(m_branchList);
     branchDelegate->setPriceIsButton(false);
     branchDelegate->setPictureSize(QSize(80, 70));
-    ListView1->setItemDelegate(branchDelegate);
-    ListView1->setUniformItemSizes(true);
-    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* branchSearch = new QLineEdit(CalloutPanel2);
+    m_branchList->setItemDelegate(branchDelegate);
+    m_branchList->setUniformItemSizes(true);
+    m_branchList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* branchSearch = new QLineEdit(m_branchPanel);
     branchSearch->setObjectName(QStringLiteral("ListView1Search"));
     branchSearch->setPlaceholderText(texts::search);
     branchSearch->setAccessibleName(texts::search);
     connect(branchSearch, &QLineEdit::textChanged, m_branches, &ProductListModel::setFilter);
     branchLayout->addWidget(branchSearch);
-    branchLayout->addWidget(ListView1);
-    column->addWidget(CalloutPanel2, 1);
-    CalloutPanel2->hide();
+    branchLayout->addWidget(m_branchList);
+    column->addWidget(m_branchPanel, 1);
+    m_branchPanel->hide();
 
-    Memo6 = new QTextEdit(tab);
-    Memo6->setObjectName(QStringLiteral("Memo6"));
-    Memo6->setAccessibleName(texts::productNote);
-    Memo6->setFont(QFont(QStringLiteral("Arial"), 16));
-    Memo6->setFixedHeight(60);
-    QTextOption centred = Memo6->document()->defaultTextOption();
+    m_productNote = new QTextEdit(tab);
+    m_productNote->setObjectName(QStringLiteral("Memo6"));
+    m_productNote->setAccessibleName(texts::productNote);
+    m_productNote->setFont(QFont(QStringLiteral("Arial"), 16));
+    m_productNote->setFixedHeight(60);
+    QTextOption centred = m_productNote->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    Memo6->document()->setDefaultTextOption(centred);
-    column->addWidget(Memo6);
+    m_productNote->document()->setDefaultTextOption(centred);
+    column->addWidget(m_productNote);
 
     auto* labels = new QWidget(tab);
     labels->setObjectName(QStringLiteral("CalloutPanel3"));
     auto* labelColumn = new QVBoxLayout(labels);
     labelColumn->setContentsMargins(0, 0, 0, 0);
     labelColumn->setSpacing(0);
-    Label1 = makeLabel(QStringLiteral("Label1"), texts::doubleDash, labels);
-    Label2 = makeLabel(QStringLiteral("Label2"), texts::doubleDash, labels);
-    Label4 = makeLabel(QStringLiteral("Label4"), texts::doubleDash, labels);
-    for (QLabel* l : {Label1, Label2, Label4}) {
+    m_nameLabel = makeLabel(QStringLiteral("Label1"), texts::doubleDash, labels);
+    m_priceLabel = makeLabel(QStringLiteral("Label2"), texts::doubleDash, labels);
+    m_numberLabel = makeLabel(QStringLiteral("Label4"), texts::doubleDash, labels);
+    for (QLabel* l : {m_nameLabel, m_priceLabel, m_numberLabel}) {
         wrapToWidth(l);
         // At the right even while they hold no Arabic, such as the first "--".
         l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -242,26 +237,29 @@ QWidget* ShoppingWindow::buildDetailsTab()
     }
     column->addWidget(labels);
 
-    Button13 =
+    m_videoButton =
         makeButton(QStringLiteral("Button13"), texts::watchVideo, tab, QStringLiteral("video"));
-    connect(Button13, &QPushButton::clicked, this, &ShoppingWindow::Button16Click);
-    column->addWidget(Button13);
+    connect(m_videoButton, &QPushButton::clicked, this, &ShoppingWindow::watchVideo);
+    column->addWidget(m_videoButton);
 
-    auto* toolBar2 = new QHBoxLayout;
-    Button18 = makeButton(QStringLiteral("Button18"), texts::branchesButton, tab,
-                          QStringLiteral("branches"));
-    Button19 = makeButton(QStringLiteral("Button19"), texts::pictureButton, tab,
-                          QStringLiteral("picture"));
-    auto* button16 = makeButton(QStringLiteral("Button16"), texts::add, tab, QStringLiteral("add"));
-    auto* image15 = new PictureButton(QStringLiteral("Image15"), texts::refreshPicture,
-                                      picture(QStringLiteral("camera")), QSize(28, 28), tab);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button18, Button19, button16, image15})
-        toolBar2->addWidget(w);
-    column->addLayout(toolBar2);
-    connect(Button18, &QPushButton::clicked, this, &ShoppingWindow::Button18Click);
-    connect(Button19, &QPushButton::clicked, this, &ShoppingWindow::Button19Click);
-    connect(button16, &QPushButton::clicked, this, &ShoppingWindow::Button6Click);
-    connect(image15, &QToolButton::released, this, &ShoppingWindow::Button22MouseUp);
+    auto* detailButtons = new QHBoxLayout;
+    m_branchesButton = makeButton(QStringLiteral("Button18"), texts::branchesButton, tab,
+                                  QStringLiteral("branches"));
+    m_pictureButton = makeButton(QStringLiteral("Button19"), texts::pictureButton, tab,
+                                 QStringLiteral("picture"));
+    auto* addButton =
+        makeButton(QStringLiteral("Button16"), texts::add, tab, QStringLiteral("add"));
+    auto* refreshPictureButton =
+        new PictureButton(QStringLiteral("Image15"), texts::refreshPicture,
+                          picture(QStringLiteral("camera")), QSize(28, 28), tab);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_branchesButton, m_pictureButton, addButton,
+                                                      refreshPictureButton})
+        detailButtons->addWidget(w);
+    column->addLayout(detailButtons);
+    connect(m_branchesButton, &QPushButton::clicked, this, &ShoppingWindow::showBranches);
+    connect(m_pictureButton, &QPushButton::clicked, this, &ShoppingWindow::showPicturePanel);
+    connect(addButton, &QPushButton::clicked, this, &ShoppingWindow::addToCart);
+    connect(refreshPictureButton, &QToolButton::released, this, &ShoppingWindow::refreshPicture);
     return tab;
 }
 
@@ -271,30 +269,30 @@ QWidget* ShoppingWindow::buildSlidesTab()
     tab->setObjectName(QStringLiteral("TabItem4"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(0, 0, 0, 0);
-    TMSFMXTileList2 = new QListWidget(tab);
-    TMSFMXTileList2->setObjectName(QStringLiteral("TMSFMXTileList2"));
-    TMSFMXTileList2->setAccessibleName(texts::slides);
-    TMSFMXTileList2->setViewMode(QListView::IconMode);
-    TMSFMXTileList2->setFlow(QListView::LeftToRight);
-    TMSFMXTileList2->setWrapping(false);
-    TMSFMXTileList2->setMovement(QListView::Static);
-    TMSFMXTileList2->setSelectionMode(QAbstractItemView::NoSelection);
-    TMSFMXTileList2->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    TMSFMXTileList2->setContentsMargins(0, 0, 0, 0);
-    TMSFMXTileList2->setSpacing(0);
+    m_slideList = new QListWidget(tab);
+    m_slideList->setObjectName(QStringLiteral("TMSFMXTileList2"));
+    m_slideList->setAccessibleName(texts::slides);
+    m_slideList->setViewMode(QListView::IconMode);
+    m_slideList->setFlow(QListView::LeftToRight);
+    m_slideList->setWrapping(false);
+    m_slideList->setMovement(QListView::Static);
+    m_slideList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_slideList->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_slideList->setContentsMargins(0, 0, 0, 0);
+    m_slideList->setSpacing(0);
     // One row of pages, turned sideways.
-    TMSFMXTileList2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_noSlides =
-        addEmptyText(TMSFMXTileList2, QStringLiteral("TMSFMXTileList2Text"), texts::noSlides);
-    column->addWidget(TMSFMXTileList2, 1);
-    auto* toolBar3 = new QHBoxLayout;
-    auto* image2 = new PictureButton(QStringLiteral("Image2"), texts::fetchSlides,
-                                     picture(QStringLiteral("camera")), QSize(32, 32), tab);
-    toolBar3->addStretch();
-    toolBar3->addWidget(image2);
-    toolBar3->addStretch();
-    column->addLayout(toolBar3);
-    connect(image2, &QToolButton::released, this, &ShoppingWindow::Image2MouseUp);
+    m_slideList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noSlides = addEmptyText(m_slideList, QStringLiteral("TMSFMXTileList2Text"), texts::noSlides);
+    column->addWidget(m_slideList, 1);
+    auto* slideButtons = new QHBoxLayout;
+    auto* fetchSlidesButton =
+        new PictureButton(QStringLiteral("Image2"), texts::fetchSlides,
+                          picture(QStringLiteral("camera")), QSize(32, 32), tab);
+    slideButtons->addStretch();
+    slideButtons->addWidget(fetchSlidesButton);
+    slideButtons->addStretch();
+    column->addLayout(slideButtons);
+    connect(fetchSlidesButton, &QToolButton::released, this, &ShoppingWindow::fetchSlides);
     return tab;
 }
 
@@ -311,109 +309,108 @@ QString ShoppingWindow::localStoreFolder() const
 
 bool ShoppingWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TMSFMXEdit1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_lastAdded && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
             key == Qt::Key_Down)
             return true;
     }
-    if (watched == ImCaptured && event->type() == QEvent::MouseButtonRelease) {
-        ImCapturedClick();
+    if (watched == m_picture && event->type() == QEvent::MouseButtonRelease) {
+        openSlidesTab();
         return true;
     }
     // A slide fills the page it is shown on, however large the list was when the
     // tiles were built.
-    if (watched == TMSFMXTileList2->viewport() && event->type() == QEvent::Resize &&
-        TMSFMXTileList2->count() > 0 && TMSFMXTileList2->iconSize() != slideTileSize())
-        dorunsld();
+    if (watched == m_slideList->viewport() && event->type() == QEvent::Resize &&
+        m_slideList->count() > 0 && m_slideList->iconSize() != slideTileSize())
+        fillSlides();
     return QWidget::eventFilter(watched, event);
 }
 
 void ShoppingWindow::closeEvent(QCloseEvent* event)
 {
-    TabItem3->commitEdit();
+    m_orderPanel->commitEdit();
     QWidget::closeEvent(event);
 }
 
 bool ShoppingWindow::openForCurrentStore(bool slides)
 {
     m_store = m_state.store;
-    ltswqn = m_store.bltswqn + QStringLiteral(".jsn");
-    ltswqnbr = m_store.bltswqn + QStringLiteral("br.jsn");
+    m_catalogueFile = m_store.bltswqn + QStringLiteral(".jsn");
+    m_branchFile = m_store.bltswqn + QStringLiteral("br.jsn");
     bool shown = false;
-    run([&] { shown = FormShow(); });
+    run([&] { shown = loadCatalogue(); });
     if (!shown)
         return false;
     show();
     raise();
-    TabControl1->setCurrentWidget(TabItem1);
+    m_tabs->setCurrentWidget(m_storeTab);
     m_cart.clear();
-    TabItem3->refresh();
+    m_orderPanel->refresh();
     if (slides)
-        TabControl1->setCurrentWidget(TabItem4);
+        m_tabs->setCurrentWidget(m_backTab);
     return true;
 }
 
-bool ShoppingWindow::FormShow()
+bool ShoppingWindow::loadCatalogue()
 {
     toggleWhiteFill(this, m_backgroundFilled);
     m_cart.clear();
     clearDetails();
-    TabItem3->setStamp(dateTimeStamp(m_platform.clock->now()));
-    CalloutPanel2->hide();
-    CalloutPanel1->show();
+    m_orderPanel->setStamp(dateTimeStamp(m_platform.clock->now()));
+    m_branchPanel->hide();
+    m_picturePanel->show();
     // The last showing's catalogue is freed once the window has been painted.
     if (m_catalogue)
         QTimer::singleShot(0, this, [old = std::move(m_catalogue)] {});
     m_catalogue.reset();
     m_products->clear();
-    TabItem3->setGridColumns();
-    Button21->hide();
+    m_orderPanel->setGridColumns();
 
-    requirePlainName(ltswqn);
-    const QString catalogue = localStoreFolder() + ltswqn;
+    requirePlainName(m_catalogueFile);
+    const QString catalogue = localStoreFolder() + m_catalogueFile;
     if (!QFileInfo::exists(catalogue)) {
         m_platform.dialogs->showMessage(texts::updateTheProducts);
         hide();
         return false;
     }
-    m_grop = 2;
+    m_listLevel = 2;
     m_catalogue =
         std::make_shared<const ParsedCatalogue>(readText(catalogue, fileLimits::catalogue).text);
     // The list shares the catalogue read, rather than a copy of it.
     m_products->setCatalogue(m_catalogue, localStoreFolder(), categoryPicture(m_store.mnmtup));
-    m_slctflag = ListingMode::Groups;
+    m_listingMode = ListingMode::Groups;
     fillList();
     m_cart.clear();
-    TabItem3->refresh();
-    Button19->hide();
-    dorunsld();
+    m_orderPanel->refresh();
+    m_pictureButton->hide();
+    fillSlides();
     return true;
 }
 
 void ShoppingWindow::fillList()
 {
-    m_products->setListed(m_catalogue
-                              ? listRecords(*m_catalogue, m_slctflag, nnup, m_state.ownerMode())
-                              : QList<int>());
+    m_products->setListed(
+        m_catalogue ? listRecords(*m_catalogue, m_listingMode, m_group, m_state.ownerMode())
+                    : QList<int>());
     if (m_products->rowCount() > 10)
-        ListViewBottomDetail->setCurrentIndex(m_products->index(0, 0));
+        m_productList->setCurrentIndex(m_products->index(0, 0));
 }
 
-void ShoppingWindow::Button12Click()
+void ShoppingWindow::showGroups()
 {
     run([this] {
-        m_grop = 2;
-        m_slctflag = ListingMode::Groups;
+        m_listLevel = 2;
+        m_listingMode = ListingMode::Groups;
         fillList();
     });
 }
 
-void ShoppingWindow::Button4Click()
+void ShoppingWindow::showAllProducts()
 {
     run([this] {
-        m_grop = 1;
-        m_slctflag = ListingMode::Products;
+        m_listLevel = 1;
+        m_listingMode = ListingMode::Products;
         fillList();
     });
 }
@@ -422,20 +419,17 @@ void ShoppingWindow::clearDetails()
 {
     m_tapped = false;
     m_tappedGroup = false;
-    str11.clear();
-    str12.clear();
-    str13.clear();
+    m_tappedName.clear();
+    m_tappedPrice.clear();
     m_product = {};
-    brmtno.clear();
-    kmlFile.clear();
-    for (QLabel* l : {Label1, Label2, Label4})
+    for (QLabel* l : {m_nameLabel, m_priceLabel, m_numberLabel})
         l->setText(texts::doubleDash);
-    Memo6->clear();
-    Button13->hide();
-    ImCaptured->setText(texts::noProductChosen);
+    m_productNote->clear();
+    m_videoButton->hide();
+    m_picture->setText(texts::noProductChosen);
 }
 
-void ShoppingWindow::ListViewBottomDetailItemClick(const QModelIndex& index)
+void ShoppingWindow::tapProduct(const QModelIndex& index)
 {
     if (index.isValid())
         tapEntry(index.row());
@@ -448,25 +442,22 @@ bool ShoppingWindow::tapEntry(int row)
         const ProductEntry& entry = m_products->entry(row);
         m_tappedGroup = entry.kind == 2;
         const QString detail = entry.detail();
-        str11 = detail;
-        str12 = entry.text;
-        str13 = entry.price;
+        m_tappedName = entry.text;
+        m_tappedPrice = entry.price;
         m_product = parseDetail(detail);
-        str11 = nnup = m_product.imtno;
+        m_group = m_product.imtno;
         m_tapped = true;
-        Label1->setText(texts::productName + QStringLiteral(" : ") + str12);
-        Label2->setText(texts::price + QStringLiteral(" : ") + str13);
-        Label4->setText(texts::number + QStringLiteral(" : ") + m_product.imtno);
-        brmtno = m_product.imtno;
-        Memo6->clear();
+        m_nameLabel->setText(texts::productName + QStringLiteral(" : ") + m_tappedName);
+        m_priceLabel->setText(texts::price + QStringLiteral(" : ") + m_tappedPrice);
+        m_numberLabel->setText(texts::number + QStringLiteral(" : ") + m_product.imtno);
+        m_productNote->clear();
         if (!m_product.imtnote.isEmpty())
-            Memo6->setPlainText(m_product.imtnote);
-        Button13->setVisible(!m_product.imtyutb.isEmpty());
-        kmlFile = m_product.imtno + QStringLiteral(".jpg");
+            m_productNote->setPlainText(m_product.imtnote);
+        m_videoButton->setVisible(!m_product.imtyutb.isEmpty());
         showProductPicture();
-        if (m_grop == 2) {
-            m_grop = 1;
-            m_slctflag = ListingMode::Members;
+        if (m_listLevel == 2) {
+            m_listLevel = 1;
+            m_listingMode = ListingMode::Members;
             fillList();
         }
         done = true;
@@ -476,14 +467,14 @@ bool ShoppingWindow::tapEntry(int row)
 
 void ShoppingWindow::showProductPicture()
 {
-    const QString path = localStoreFolder() + kmlFile;
+    const QString path = localStoreFolder() + pictureFile();
     QPixmap pixmap;
-    if (isPlainName(kmlFile) && QFileInfo::exists(path))
+    if (isPlainName(pictureFile()) && QFileInfo::exists(path))
         pixmap.load(path);
     if (pixmap.isNull())
-        ImCaptured->setText(texts::noProductPicture);
+        m_picture->setText(texts::noProductPicture);
     else
-        ImCaptured->setPixmap(pixmap);
+        m_picture->setPixmap(pixmap);
 }
 
 void ShoppingWindow::addCurrentProduct()
@@ -491,25 +482,25 @@ void ShoppingWindow::addCurrentProduct()
     // Nothing is tapped yet, or a group is: there is no product to add.
     if (!m_tapped || m_tappedGroup)
         return;
-    if (!TabItem3->commitEdit())
+    if (!m_orderPanel->commitEdit())
         return;
     bool added = false;
     run([this, &added] {
-        m_cart.add(str11, str12, TMSFMXEdit3->text(), str13);
-        TMSFMXEdit1->setText(str12);
+        m_cart.add(m_product.imtno, m_tappedName, m_quantity->text(), m_tappedPrice);
+        m_lastAdded->setText(m_tappedName);
         added = true;
     });
-    TabItem3->refresh();
+    m_orderPanel->refresh();
     if (added) {
         const QString line = m_cart.lines().constLast();
-        showAddNotice(str12, line.section(u'=', 2, 2));
+        showAddNotice(m_tappedName, line.section(u'=', 2, 2));
     }
 }
 
 void ShoppingWindow::showAddNotice(const QString& name, const QString& quantity)
 {
     m_addNotice->setText(texts::addedNotice.arg(name, quantity));
-    const int tabBar = TabControl1->tabBar()->height();
+    const int tabBar = m_tabs->tabBar()->height();
     m_addNotice->setGeometry(24, height() - tabBar - 64, width() - 48, 52);
     m_addNotice->show();
     m_addNotice->raise();
@@ -518,14 +509,14 @@ void ShoppingWindow::showAddNotice(const QString& name, const QString& quantity)
 
 void ShoppingWindow::showCartBadge()
 {
-    const int index = TabControl1->indexOf(TabItem3);
+    const int index = m_tabs->indexOf(m_orderPanel);
     const int count = int(m_cart.lines().size());
     if (count == 0) {
-        TabControl1->setTabIcon(index, m_orderIcon);
-        TabControl1->setTabToolTip(index, QString());
+        m_tabs->setTabIcon(index, m_orderIcon);
+        m_tabs->setTabToolTip(index, QString());
         return;
     }
-    const QSize size = TabControl1->iconSize().expandedTo(QSize(32, 32));
+    const QSize size = m_tabs->iconSize().expandedTo(QSize(32, 32));
     QPixmap pixmap = m_orderIcon.pixmap(size);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -542,126 +533,117 @@ void ShoppingWindow::showCartBadge()
     painter.drawText(badge, Qt::AlignCenter,
                      count > 99 ? QStringLiteral("99+") : QString::number(count));
     painter.end();
-    TabControl1->setTabIcon(index, QIcon(pixmap));
-    TabControl1->setTabToolTip(index, texts::cartLineCount.arg(count));
+    m_tabs->setTabIcon(index, QIcon(pixmap));
+    m_tabs->setTabToolTip(index, texts::cartLineCount.arg(count));
 }
 
-void ShoppingWindow::ListViewBottomDetailButtonClick(const QModelIndex& index)
+void ShoppingWindow::pressPrice(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
     // The press is a tap on its own entry first: the product added is the one pressed.
-    const int level = m_grop;
+    const int level = m_listLevel;
     if (!tapEntry(index.row()))
         return;
     if (level == 2)
-        TabControl1->setCurrentWidget(TabItem2);
+        m_tabs->setCurrentWidget(m_detailsTab);
     else if (level == 1)
         addCurrentProduct();
 }
 
-void ShoppingWindow::Button6Click()
+void ShoppingWindow::addToCart()
 {
     addCurrentProduct();
 }
 
 void ShoppingWindow::showPicturePanel()
 {
-    CalloutPanel2->hide();
-    CalloutPanel1->show();
-    Button18->show();
-    Button19->hide();
+    m_branchPanel->hide();
+    m_picturePanel->show();
+    m_branchesButton->show();
+    m_pictureButton->hide();
 }
 
-void ShoppingWindow::TabItem2Click()
+void ShoppingWindow::showBranches()
 {
-    showPicturePanel();
-}
-void ShoppingWindow::Button19Click()
-{
-    showPicturePanel();
-}
-
-void ShoppingWindow::Button18Click()
-{
-    CalloutPanel1->hide();
-    CalloutPanel2->show();
-    Button19->show();
-    Button18->hide();
+    m_picturePanel->hide();
+    m_branchPanel->show();
+    m_pictureButton->show();
+    m_branchesButton->hide();
     run([this] {
         m_branches->clear();
-        const QString file = localStoreFolder() + ltswqnbr;
-        if (!isPlainName(ltswqnbr) || !QFileInfo::exists(file))
+        const QString file = localStoreFolder() + m_branchFile;
+        if (!isPlainName(m_branchFile) || !QFileInfo::exists(file))
             return;
-        m_branches->setEntries(branchesOf(readLines(file, fileLimits::branches), brmtno),
+        m_branches->setEntries(branchesOf(readLines(file, fileLimits::branches), m_product.imtno),
                                localStoreFolder(), categoryPicture(m_store.mnmtup));
         if (m_branches->rowCount() > 10)
-            ListView1->setCurrentIndex(m_branches->index(0, 0));
+            m_branchList->setCurrentIndex(m_branches->index(0, 0));
     });
 }
 
-void ShoppingWindow::Button16Click()
+void ShoppingWindow::watchVideo()
 {
     run([this] { openWebAddress(*m_platform.urlOpener, m_product.imtyutb); });
 }
 
-void ShoppingWindow::Button22MouseUp()
+void ShoppingWindow::refreshPicture()
 {
     // Before any tap there is no product whose picture could be fetched.
     if (!m_tapped)
         return;
     run([this] {
-        m_exchange.refreshPicture(kmlFile);
+        m_exchange.refreshPicture(pictureFile());
         showProductPicture();
         m_products->forgetPicture(m_product.imtno);
     });
 }
 
-void ShoppingWindow::dorunsld()
+void ShoppingWindow::fillSlides()
 {
-    TMSFMXTileList2->setUpdatesEnabled(false);
-    TMSFMXTileList2->clear();
+    m_slideList->setUpdatesEnabled(false);
+    m_slideList->clear();
     const QString folder = localStoreFolder();
     const QSize tile = slideTileSize();
-    TMSFMXTileList2->setIconSize(tile);
+    m_slideList->setIconSize(tile);
     for (int n = 1; n <= StoreExchange::kSlides; ++n) {
         const QString path = folder + StoreExchange::slideName(n);
         if (!QFileInfo::exists(path))
             continue;
-        auto* item = new QListWidgetItem(TMSFMXTileList2);
+        auto* item = new QListWidgetItem(m_slideList);
         item->setData(Qt::UserRole, StoreExchange::slideName(n));
         item->setFlags(Qt::ItemIsEnabled);
         item->setIcon(
             QIcon(QPixmap(path).scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         item->setSizeHint(tile);
     }
-    TMSFMXTileList2->setUpdatesEnabled(true);
-    m_noSlides->setVisible(TMSFMXTileList2->count() == 0);
+    m_slideList->setUpdatesEnabled(true);
+    m_noSlides->setVisible(m_slideList->count() == 0);
 }
 
 QSize ShoppingWindow::slideTileSize() const
 {
     // Before the tab was first laid out the list has no size of its own yet.
-    const QSize page = TMSFMXTileList2->viewport()->size();
+    const QSize page = m_slideList->viewport()->size();
     return page.width() >= 100 && page.height() >= 100 ? page : QSize(300, 400);
 }
 
-void ShoppingWindow::Image2MouseUp()
+void ShoppingWindow::fetchSlides()
 {
     run([this] {
         m_exchange.dodownloadsld();
-        dorunsld();
+        fillSlides();
     });
 }
 
-void ShoppingWindow::ImCapturedClick()
+void ShoppingWindow::openSlidesTab()
 {
-    TabControl1->setCurrentWidget(TabItem4);
+    m_tabs->setCurrentWidget(m_backTab);
 }
 
-void ShoppingWindow::TabItem4Click()
+void ShoppingWindow::leave()
 {
-    TabItem3->commitEdit();
+    m_orderPanel->commitEdit();
     hide();
 }
 

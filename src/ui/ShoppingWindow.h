@@ -45,29 +45,28 @@ public:
     bool openForCurrentStore(bool slides);
 
     const Cart& cart() const { return m_cart; }
-    int grop() const { return m_grop; }
+    int listLevel() const { return m_listLevel; }
 
 public Q_SLOTS:
-    void Button12Click();
-    void Button4Click();
-    void ListViewBottomDetailItemClick(const QModelIndex& index);
-    void ListViewBottomDetailButtonClick(const QModelIndex& index);
-    void Button6Click();
-    void TabItem2Click();
-    void Button18Click();
-    void Button19Click();
-    void Button16Click();
-    void Button22MouseUp();
-    void Image2MouseUp();
-    void ImCapturedClick();
-    void TabItem4Click();
+    void showGroups();
+    void showAllProducts();
+    void tapProduct(const QModelIndex& index);
+    void pressPrice(const QModelIndex& index);
+    void addToCart();
+    void showPicturePanel();
+    void showBranches();
+    void watchVideo();
+    void refreshPicture();
+    void fetchSlides();
+    void openSlidesTab();
+    void leave();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool FormShow();
+    bool loadCatalogue();
     // The tap steps on a listed entry; false when they failed.
     bool tapEntry(int row);
     void clearDetails();
@@ -75,9 +74,10 @@ private:
     void showCartBadge();
     void fillList();
     void addCurrentProduct();
-    void showPicturePanel();
     void showProductPicture();
-    void dorunsld();
+    // The tapped product's picture file in the store folder.
+    QString pictureFile() const { return m_product.imtno + QStringLiteral(".jpg"); }
+    void fillSlides();
     QString localStoreFolder() const;
     // The size of one slide tile: the whole page of the tile list.
     QSize slideTileSize() const;
@@ -95,51 +95,48 @@ private:
     CurrentStore m_store;
 
     // The catalogue and branch file names of the current store.
-    QString ltswqn;
-    QString ltswqnbr;
+    QString m_catalogueFile;
+    QString m_branchFile;
     std::shared_ptr<const ParsedCatalogue> m_catalogue;
-    int m_grop = 0;
-    ListingMode m_slctflag = ListingMode::Groups;
-    QString nnup;
+    int m_listLevel = 0;
+    ListingMode m_listingMode = ListingMode::Groups;
+    QString m_group;
     // The product last tapped.
     bool m_tapped = false;
     // A group's entry is shown in the details but never enters the cart.
     bool m_tappedGroup = false;
-    QString str11, str12, str13;
+    QString m_tappedName, m_tappedPrice;
     ProductDetail m_product;
-    QString brmtno;
-    QString kmlFile;
     bool m_backgroundFilled = false;
 
-    QTabWidget* TabControl1 = nullptr;
-    QWidget* TabItem1 = nullptr;
-    OrderPanel* TabItem3 = nullptr;
-    QWidget* TabItem2 = nullptr;
-    QWidget* TabItem4 = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QWidget* m_storeTab = nullptr;
+    OrderPanel* m_orderPanel = nullptr;
+    QWidget* m_detailsTab = nullptr;
+    QWidget* m_backTab = nullptr;
 
-    QLineEdit* TMSFMXEdit1 = nullptr;
-    QLineEdit* TMSFMXEdit2 = nullptr;
-    QLineEdit* TMSFMXEdit3 = nullptr;
-    QPushButton* Button21 = nullptr;
+    QLineEdit* m_lastAdded = nullptr;
+    QLineEdit* m_generalTotal = nullptr;
+    QLineEdit* m_quantity = nullptr;
     QLineEdit* m_search = nullptr;
-    QListView* ListViewBottomDetail = nullptr;
+    QListView* m_productList = nullptr;
     ProductListModel* m_products = nullptr;
     ProductDelegate* m_delegate = nullptr;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QWidget* CalloutPanel1 = nullptr;
-    QLabel* ImCaptured = nullptr;
-    QWidget* CalloutPanel2 = nullptr;
-    QListView* ListView1 = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLabel* m_priceLabel = nullptr;
+    QLabel* m_numberLabel = nullptr;
+    QWidget* m_picturePanel = nullptr;
+    QLabel* m_picture = nullptr;
+    QWidget* m_branchPanel = nullptr;
+    QListView* m_branchList = nullptr;
     ProductListModel* m_branches = nullptr;
-    QTextEdit* Memo6 = nullptr;
-    QPushButton* Button13 = nullptr;
-    QPushButton* Button18 = nullptr;
-    QPushButton* Button19 = nullptr;
+    QTextEdit* m_productNote = nullptr;
+    QPushButton* m_videoButton = nullptr;
+    QPushButton* m_branchesButton = nullptr;
+    QPushButton* m_pictureButton = nullptr;
 
-    QListWidget* TMSFMXTileList2 = nullptr;
+    QListWidget* m_slideList = nullptr;
     QLabel* m_noSlides = nullptr;
 
     QIcon m_orderIcon;

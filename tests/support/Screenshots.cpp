@@ -133,12 +133,12 @@ int main(int argc, char** argv)
     auto* products = shoppingWindow.findChild<QListView*>(QStringLiteral("ListViewBottomDetail"));
     auto* shopTabs = shoppingWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
     ok &= save(shoppingWindow, folder, QStringLiteral("walk-4-groups"));
-    shoppingWindow.ListViewBottomDetailItemClick(products->model()->index(0, 0));
-    shoppingWindow.ListViewBottomDetailItemClick(products->model()->index(1, 0));
-    shoppingWindow.ListViewBottomDetailButtonClick(products->model()->index(1, 0));
-    shoppingWindow.ListViewBottomDetailItemClick(products->model()->index(2, 0));
-    shoppingWindow.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
-    shoppingWindow.ListViewBottomDetailButtonClick(products->model()->index(2, 0));
+    shoppingWindow.tapProduct(products->model()->index(0, 0));
+    shoppingWindow.tapProduct(products->model()->index(1, 0));
+    shoppingWindow.pressPrice(products->model()->index(1, 0));
+    shoppingWindow.tapProduct(products->model()->index(2, 0));
+    shoppingWindow.pressPrice(products->model()->index(2, 0));
+    shoppingWindow.pressPrice(products->model()->index(2, 0));
     ok &= save(shoppingWindow, folder, QStringLiteral("walk-5-products"));
     if (auto* notice = shoppingWindow.findChild<QLabel*>(QStringLiteral("AddNotice")))
         notice->hide();
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     ok &= saveTabs(shoppingWindow, folder, QStringLiteral("empty"), plain);
     shoppingWindow.show();
     shopTabs->setCurrentIndex(0);
-    shoppingWindow.Button4Click();
+    shoppingWindow.showAllProducts();
     for (int r = 0; r < products->model()->rowCount(); ++r) {
         const QModelIndex index = products->model()->index(r, 0);
         if (!QFileInfo::exists(
@@ -181,14 +181,14 @@ int main(int argc, char** argv)
                 index.data(nuvo::ProductListModel::DetailRole).toString().section(u'!', 0, 0) +
                 QStringLiteral(".jpg"))) {
             products->scrollTo(index, QAbstractItemView::PositionAtTop);
-            shoppingWindow.ListViewBottomDetailItemClick(index);
+            shoppingWindow.tapProduct(index);
             break;
         }
     }
     ok &= save(shoppingWindow, folder, QStringLiteral("state-1-products"));
     shopTabs->setCurrentIndex(2);
     ok &= save(shoppingWindow, folder, QStringLiteral("state-2-no-picture"));
-    shoppingWindow.Image2MouseUp();
+    shoppingWindow.fetchSlides();
     shopTabs->setCurrentIndex(3);
     ok &= save(shoppingWindow, folder, QStringLiteral("state-3-slides"));
     shoppingWindow.hide();

@@ -202,7 +202,7 @@ TEST_F(ShoppingWindow, ListingModesGroupTapAndThePriceButton)
     openShop();
     EXPECT_EQ(shopTab(), "TabItem1");
     EXPECT_EQ(productTexts(), QStringList({"مجموعة 1", "مجموعة 2"}));
-    EXPECT_EQ(shop->grop(), 2);
+    EXPECT_EQ(shop->listLevel(), 2);
 
     pressPrice("مجموعة 1");
     EXPECT_EQ(shopTab(), "TabItem2") << "at the group level the price button shows the details";
@@ -214,7 +214,7 @@ TEST_F(ShoppingWindow, ListingModesGroupTapAndThePriceButton)
     click(shop.get(), "Button20");
 
     tap("مجموعة 2");
-    EXPECT_EQ(shop->grop(), 1);
+    EXPECT_EQ(shop->listLevel(), 1);
     EXPECT_EQ(productTexts(), QStringList({"مادة 200", "مادة 201", "مادة 202"}));
     tap("مادة 201");
     EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "اسم امادة : مادة 201");
