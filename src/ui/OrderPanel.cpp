@@ -1,30 +1,26 @@
 #include "OrderPanel.h"
 
-#include "OrderOutbox.h"
-
 #include "AppState.h"
 #include "BuildConfig.h"
+#include "CartGrid.h"
+#include "CartModel.h"
 #include "Devices.h"
 #include "Dialogs.h"
 #include "Guard.h"
-#include "ListDelegates.h"
 #include "OrderOutbox.h"
 #include "PhoneContact.h"
 #include "Platform.h"
 #include "Texts.h"
 #include "UrlOpener.h"
+#include "WaitingOrdersPanel.h"
 #include "Widgets.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSlider>
-#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -36,122 +32,7 @@ namespace {
 // number column and the empty last column run past its edge and are never scrolled to.
 const int kColumnWidths[Cart::ColumnCount] = {25, 190, 32, 50, 60, 2, 30};
 
-QString headerText(int column)
-{
-    switch (column) {
-    case Cart::Sequence:
-        return texts::columnSequence;
-    case Cart::Name:
-        return texts::columnName;
-    case Cart::Quantity:
-        return texts::columnQuantity;
-    case Cart::Price:
-        return texts::columnPrice;
-    case Cart::Amount:
-        return texts::columnAmount;
-    default:
-        return QString();
-    }
-}
-
 } // namespace
-
-CartModel::CartModel(Cart& cart, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_cart(cart)
-{}
-
-void CartModel::reset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-int CartModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_cart.rowCount();
-}
-
-int CartModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Cart::ColumnCount;
-}
-
-QVariant CartModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_cart.cell(index.column(), index.row());
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignLeading | Qt::AlignVCenter);
-    return {};
-}
-
-bool CartModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole || !Cart::isEditable(index.column()))
-        return false;
-    Q_EMIT typed(index.column(), index.row(), value.toString());
-    return true;
-}
-
-Qt::ItemFlags CartModel::flags(const QModelIndex& index) const
-{
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && Cart::isEditable(index.column()))
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QVariant CartModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return headerText(section);
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-CartGrid::CartGrid(QWidget* parent)
-    : QTableView(parent)
-{
-    // The columns stand from the left in the cart's order, as the grid is laid out;
-    // each cell still reads right to left.
-    setLayoutDirection(Qt::LeftToRight);
-    setItemDelegate(new RightToLeftTextDelegate(this));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_emptyText = new QLabel(texts::emptyCart, viewport());
-    m_emptyText->setObjectName(QStringLiteral("EmptyCartText"));
-    m_emptyText->setAlignment(Qt::AlignCenter);
-    m_emptyText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_emptyText->setStyleSheet(QStringLiteral("color: #757575; font-size: 14pt;"));
-}
-
-void CartGrid::commitOpenEditor()
-{
-    if (state() != QAbstractItemView::EditingState)
-        return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
-
-void CartGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    QTableView::scrollTo(index, hint);
-    horizontalScrollBar()->setValue(0);
-}
-
-void CartGrid::showEmptyText(bool empty)
-{
-    m_emptyText->setVisible(empty);
-}
-
-void CartGrid::resizeEvent(QResizeEvent* event)
-{
-    QTableView::resizeEvent(event);
-    m_emptyText->setGeometry(viewport()->rect());
-}
 
 OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
                        OrderOutbox& outbox, Cart& cart, const CurrentStore& store, QWidget* parent)
@@ -274,22 +155,7 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     column->addLayout(quantityBar);
 
     // Orders that did not reach the server, and the button that sends them.
-    m_waitingPanel = new QWidget(m_content);
-    m_waitingPanel->setObjectName(QStringLiteral("PanelWaitingOrders"));
-    auto* waiting = new QHBoxLayout(m_waitingPanel);
-    waiting->setContentsMargins(0, 0, 0, 0);
-    m_waitingList = new QListWidget(m_waitingPanel);
-    m_waitingList->setObjectName(QStringLiteral("ListWaitingOrders"));
-    m_waitingList->setAccessibleName(texts::waitingOrders);
-    m_waitingList->setFixedHeight(52);
-    auto* sendWaiting =
-        makeButton(QStringLiteral("ButtonSendWaiting"), texts::sendWaitingOrders, m_waitingPanel);
-    waiting->addWidget(m_waitingList, 1);
-    waiting->addWidget(sendWaiting);
-    column->addWidget(m_waitingPanel);
-    connect(sendWaiting, &QPushButton::clicked, this, &OrderPanel::sendWaitingOrders);
-    connect(&m_outbox, &OrderOutbox::changed, this, &OrderPanel::showWaiting);
-    showWaiting();
+    column->addWidget(new WaitingOrdersPanel(platform, outbox, m_transfers, m_content));
 
     auto* sendBar = new QHBoxLayout;
     auto* textMessageButton = makeButton(QStringLiteral("Button3"), texts::textMessage, m_content);
@@ -509,28 +375,6 @@ void OrderPanel::sendPayment()
 void OrderPanel::sendReceipt()
 {
     submit(OrderKind::Receipt);
-}
-
-void OrderPanel::showWaiting()
-{
-    const QList<KeptOrder> orders = m_outbox.orders();
-    m_waitingList->clear();
-    for (const KeptOrder& order : orders) {
-        const QString state =
-            order.sentAt.isNull()
-                ? texts::orderWaiting
-                : texts::orderSentAt.arg(order.sentAt.toString(QStringLiteral("HH:mm")));
-        m_waitingList->addItem(order.storeName + QStringLiteral(" · ") +
-                               order.made.toString(QStringLiteral("yyyy/MM/dd HH:mm")) +
-                               QStringLiteral(" · ") + order.total + QStringLiteral(" · ") + state);
-    }
-    // Nothing kept, nothing to show: the tab stays as it always was.
-    m_waitingPanel->setVisible(!orders.isEmpty());
-}
-
-void OrderPanel::sendWaitingOrders()
-{
-    run([this] { m_outbox.sendWaiting(true); });
 }
 
 void OrderPanel::openWhatsApp()

@@ -13,11 +13,13 @@
 #include "MainWindow.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
-#include "ProductList.h"
+#include "ProductListModel.h"
+#include "ProductListPanel.h"
 #include "RecordingDialogs.h"
 #include "ServerTree.h"
 #include "ServicesWindow.h"
 #include "ShoppingWindow.h"
+#include "SlidesPanel.h"
 #include "StoreExchange.h"
 #include "StoreServer.h"
 
@@ -173,7 +175,7 @@ int main(int argc, char** argv)
     ok &= saveTabs(shoppingWindow, folder, QStringLiteral("empty"), plain);
     shoppingWindow.show();
     shopTabs->setCurrentIndex(0);
-    shoppingWindow.showAllProducts();
+    shoppingWindow.findChild<nuvo::ProductListPanel*>()->showAllProducts();
     for (int r = 0; r < products->model()->rowCount(); ++r) {
         const QModelIndex index = products->model()->index(r, 0);
         if (!QFileInfo::exists(
@@ -188,7 +190,7 @@ int main(int argc, char** argv)
     ok &= save(shoppingWindow, folder, QStringLiteral("state-1-products"));
     shopTabs->setCurrentIndex(2);
     ok &= save(shoppingWindow, folder, QStringLiteral("state-2-no-picture"));
-    shoppingWindow.fetchSlides();
+    shoppingWindow.findChild<nuvo::SlidesPanel*>()->fetchSlides();
     shopTabs->setCurrentIndex(3);
     ok &= save(shoppingWindow, folder, QStringLiteral("state-3-slides"));
     shoppingWindow.hide();

@@ -1,7 +1,7 @@
+#include "CartModel.h"
 #include "EntryListModel.h"
 #include "ListSearch.h"
-#include "OrderPanel.h"
-#include "ProductList.h"
+#include "ProductListModel.h"
 #include "QtPrinters.h"
 #include "Texts.h"
 

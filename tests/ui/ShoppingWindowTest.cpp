@@ -2,7 +2,8 @@
 
 #include "Devices.h"
 #include "OrderDocument.h"
-#include "ProductList.h"
+#include "ProductDelegate.h"
+#include "ProductListModel.h"
 #include "ServerTree.h"
 #include "ShoppingWindow.h"
 #include "Texts.h"

@@ -1,0 +1,62 @@
+#include "WaitingOrdersPanel.h"
+
+#include "Guard.h"
+#include "OrderOutbox.h"
+#include "Platform.h"
+#include "Texts.h"
+#include "TransferWorker.h"
+#include "Widgets.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace nuvo {
+
+WaitingOrdersPanel::WaitingOrdersPanel(Platform& platform, OrderOutbox& outbox,
+                                       TransferWorker& transfers, QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_outbox(outbox)
+    , m_transfers(transfers)
+{
+    setObjectName(QStringLiteral("PanelWaitingOrders"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("ListWaitingOrders"));
+    m_list->setAccessibleName(texts::waitingOrders);
+    m_list->setFixedHeight(52);
+    auto* sendButton =
+        makeButton(QStringLiteral("ButtonSendWaiting"), texts::sendWaitingOrders, this);
+    row->addWidget(m_list, 1);
+    row->addWidget(sendButton);
+    connect(sendButton, &QPushButton::clicked, this, &WaitingOrdersPanel::sendWaitingOrders);
+    connect(&m_outbox, &OrderOutbox::changed, this, &WaitingOrdersPanel::showWaiting);
+    showWaiting();
+}
+
+void WaitingOrdersPanel::showWaiting()
+{
+    const QList<KeptOrder> orders = m_outbox.orders();
+    m_list->clear();
+    for (const KeptOrder& order : orders) {
+        const QString state =
+            order.sentAt.isNull()
+                ? texts::orderWaiting
+                : texts::orderSentAt.arg(order.sentAt.toString(QStringLiteral("HH:mm")));
+        m_list->addItem(order.storeName + QStringLiteral(" · ") +
+                        order.made.toString(QStringLiteral("yyyy/MM/dd HH:mm")) +
+                        QStringLiteral(" · ") + order.total + QStringLiteral(" · ") + state);
+    }
+    // Nothing kept, nothing to show: the tab stays as it always was.
+    setVisible(!orders.isEmpty());
+}
+
+void WaitingOrdersPanel::sendWaitingOrders()
+{
+    const TransferWorker::Claim claim(m_transfers, window());
+    guarded(*m_platform.dialogs, [this] { m_outbox.sendWaiting(true); });
+}
+
+} // namespace nuvo
