@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 #include "NumberFormat.h"
+#include "Texts.h"
 
 namespace nuvo {
 
@@ -52,13 +53,10 @@ bool Cart::isEditable(int column)
 
 std::optional<QString> Cart::typedQuantity(const QString& text)
 {
-    double value = 0;
-    try {
-        value = parseDecimal(text);
-    } catch (const FileError&) {
+    const std::optional<double> value = readDecimal(text);
+    if (!value)
         return std::nullopt;
-    }
-    const QString whole = formatWhole(value);
+    const QString whole = formatWhole(*value);
     if (whole.toLongLong() < 1)
         return std::nullopt;
     return whole;
@@ -71,55 +69,48 @@ void Cart::add(const QString& number, const QString& name, const QString& quanti
         parseWhole(quantityText) < 2 ? QStringLiteral("1") : latinDigits(quantityText).trimmed();
     QString safeName = name;
     safeName.replace(u'=', u'-');
-    m_lines.append(line(number, safeName, quantity, price));
-    try {
-        recompute();
-    } catch (...) {
-        // A price that is not a number never enters the cart.
-        m_lines.removeLast();
-        recompute();
-        throw;
-    }
+    setLines(m_lines + QStringList{line(number, safeName, quantity, price)});
 }
 
 void Cart::clear()
 {
-    m_lines.clear();
-    recompute();
+    setLines({});
 }
 
-void Cart::recompute()
+Cart::Grid Cart::gridOf(const QStringList& lines)
 {
-    m_rows.clear();
-    if (m_lines.isEmpty()) {
-        m_totalText.clear();
-        m_generalText.clear();
-        return;
-    }
-    // Each row is read whole before it is shown, so a failure leaves no half row.
-    QList<QStringList> rows;
+    Grid grid;
+    if (lines.isEmpty())
+        return grid;
     double total = 0;
-    QString totalText;
-    for (qsizetype r = 0; r < m_lines.size(); ++r) {
-        QString rest = m_lines[r];
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+        QString rest = lines[r];
         QStringList row(ColumnCount);
         row[Number] = takeField(rest);
         row[Sequence] = QString::number(r + 1);
         row[Name] = takeField(rest).left(kMaxName);
-        const double rqnt = parseDecimal(takeField(rest));
-        row[Quantity] = formatWhole(rqnt);
-        const double rprc = parseDecimal(takeField(rest));
-        row[Price] = formatWhole(rprc);
-        const double rtot = rqnt * rprc;
-        row[Amount] = formatWhole(rtot);
-        total += rtot;
-        totalText = formatGrouped(total);
-        rows.append(row);
+        const double quantity = parseDecimal(takeField(rest));
+        row[Quantity] = formatWhole(quantity);
+        const double price = parseDecimal(takeField(rest));
+        row[Price] = formatWhole(price);
+        const double amount = quantity * price;
+        row[Amount] = formatWhole(amount);
+        total += amount;
+        grid.rows.append(row);
     }
-    rows.append(QStringList(ColumnCount));
-    m_rows = rows;
-    m_totalText = totalText;
-    m_generalText = formatGeneral(total);
+    grid.rows.append(QStringList(ColumnCount));
+    grid.totalText = formatGrouped(total);
+    grid.generalText = formatGeneral(total);
+    return grid;
+}
+
+void Cart::setLines(QStringList lines)
+{
+    Grid grid = gridOf(lines);
+    m_lines = std::move(lines);
+    m_rows = std::move(grid.rows);
+    m_totalText = std::move(grid.totalText);
+    m_generalText = std::move(grid.generalText);
 }
 
 void Cart::rebuildFromGrid()
@@ -129,8 +120,7 @@ void Cart::rebuildFromGrid()
         if (!row[Number].isEmpty())
             lines.append(nuvo::line(row[Number], row[Name], row[Quantity], row[Price]));
     }
-    m_lines = lines;
-    recompute();
+    setLines(lines);
 }
 
 void Cart::plus(int row)
@@ -152,17 +142,16 @@ void Cart::quantityEdited(int column, int row)
     // Only the quantity column is meant for editing: the price and amount follow it.
     if (column != Quantity)
         return;
-    double quantity = 0;
-    double price = 0;
-    try {
-        quantity = parseDecimal(cell(Quantity, row));
-        price = parseDecimal(cell(Price, row));
-    } catch (...) {
+    const QString quantityText = cell(Quantity, row);
+    const QString priceText = cell(Price, row);
+    const std::optional<double> quantity = readDecimal(quantityText);
+    const std::optional<double> price = readDecimal(priceText);
+    if (!quantity || !price) {
         // The grid shows the cart again as its lines hold it.
-        recompute();
-        throw;
+        setLines(m_lines);
+        throw FileError(texts::notANumber.arg(quantity ? priceText : quantityText));
     }
-    setCell(Amount, row, formatWhole(quantity * price));
+    setCell(Amount, row, formatWhole(*quantity * *price));
     rebuildFromGrid();
 }
 

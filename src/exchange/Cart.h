@@ -36,22 +36,34 @@ public:
     void clearTotalText() { m_totalText.clear(); }
 
     // Appends a line for a product; a quantity text below 2 counts as "1".
-    // "=" in a name would shift the fields of the line, so it becomes "-".
+    // "=" in a name would shift the fields of the line, so it becomes "-". A
+    // quantity or price that is not a number fails with FileError and adds nothing.
     void add(const QString& number, const QString& name, const QString& quantityText,
              const QString& price);
     void clear();
-    void recompute();
     // Rebuilds the lines from the grid's cells as shown, then recomputes.
     void rebuildFromGrid();
 
     // The quantity buttons and edit, on a grid row.
     void plus(int row);
     void minus(int row);
+    // Takes the quantity typed into a row's cell; when it or the row's price is not a
+    // number the grid shows the lines again and FileError tells which.
     void quantityEdited(int column, int row);
     // Drops a row from the cart.
     void deleteRow(int row);
 
 private:
+    struct Grid {
+        QList<QStringList> rows;
+        QString totalText;
+        QString generalText;
+    };
+    // The grid of these lines; FileError when a quantity or price in them is not a number.
+    static Grid gridOf(const QStringList& lines);
+    // The lines and their grid change together, once the grid could be computed.
+    void setLines(QStringList lines);
+
     QStringList m_lines;
     QList<QStringList> m_rows;
     QString m_totalText;

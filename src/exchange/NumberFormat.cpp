@@ -77,13 +77,21 @@ QString latinDigits(const QString& text)
     return out;
 }
 
-double parseDecimal(const QString& text)
+std::optional<double> readDecimal(const QString& text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(latinDigits(text).trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw FileError(texts::notANumber.arg(text));
+        return std::nullopt;
     return value;
+}
+
+double parseDecimal(const QString& text)
+{
+    const std::optional<double> value = readDecimal(text);
+    if (!value)
+        throw FileError(texts::notANumber.arg(text));
+    return *value;
 }
 
 long long parseWhole(const QString& text)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nuvo {
 
 // Number texts as the cart and the order use them: "." decimal separator,
@@ -18,7 +20,9 @@ QString formatGeneral(double value);
 // the Arabic decimal separator as "."; phones type them in number fields.
 QString latinDigits(const QString& text);
 
-// Reads a decimal number written with "."; FileError when the text is not one.
+// Reads a decimal number written with "."; nothing when the text is not one.
+std::optional<double> readDecimal(const QString& text);
+// As readDecimal; FileError when the text is not a number.
 double parseDecimal(const QString& text);
 // Reads a whole number; FileError when the text is not one.
 long long parseWhole(const QString& text);

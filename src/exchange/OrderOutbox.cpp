@@ -2,7 +2,6 @@
 
 #include "AppState.h"
 #include "Clock.h"
-#include "Dialogs.h"
 #include "FileError.h"
 #include "Platform.h"
 #include "TextFile.h"
@@ -99,12 +98,17 @@ OrderOutbox::OrderOutbox(Platform& platform, AppState& state, StoreServer& serve
 
 void OrderOutbox::sendInBackground()
 {
-    // A try nobody asked for says nothing, and nothing it meets (a cancel at quit, a full
-    // disk) may end the program: what was not sent stays kept for the next try.
+    // A try nobody asked for tells only of a newly found conflict, and nothing it meets
+    // (a cancel at quit, a full disk) may end the program: what was not sent stays
+    // kept for the next try.
+    Round round;
     try {
-        sendWaiting(false);
+        round = sendWaiting(false);
     } catch (...) {
+        return;
     }
+    for (const QString& message : std::as_const(round.messages))
+        Q_EMIT backgroundMessage(message);
 }
 
 QString OrderOutbox::folder() const
@@ -225,7 +229,7 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
     }
     if (waiting.isEmpty()) {
         if (tell)
-            m_platform.dialogs->showMessage(texts::noWaitingOrders);
+            round.messages << texts::noWaitingOrders;
         return round;
     }
     bool reachable = true;
@@ -240,7 +244,7 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
             ++round.conflicts;
             ++round.waiting;
             if (tell || !m_conflictsSaid.contains(order.file))
-                m_platform.dialogs->showMessage(texts::orderExists + order.name);
+                round.messages << texts::orderExists + order.name;
             m_conflictsSaid.insert(order.file);
             break;
         case Attempt::Unreachable:
@@ -254,7 +258,7 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
         }
     }
     if (tell && round.sent > 0)
-        m_platform.dialogs->showMessage(texts::waitingOrdersSent.arg(round.sent));
+        round.messages << texts::waitingOrdersSent.arg(round.sent);
     return round;
 }
 

@@ -55,9 +55,13 @@ public:
         int conflicts = 0; // another file of the same name is on the server
         int waiting = 0;   // left in the outbox
         bool skipped = false;
+        // What the customer is told of the round, in the order it happened.
+        QStringList messages;
     };
-    // One try over every waiting order. With tell, every failure and the outcome are
-    // said; without, only a newly found conflict is. Skipped while a transfer runs.
+    // One try over every waiting order. With tell, the transfers' failures are shown
+    // and the round's messages say every conflict and the outcome; without, the
+    // transfers are quiet and only a newly found conflict is said. Skipped while a
+    // transfer runs.
     Round sendWaiting(bool tell);
 
     // Tries once now and arms the timer and the try after other transfers.
@@ -68,6 +72,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A try nobody asked for found something the customer must hear of.
+    void backgroundMessage(const QString& message);
 
 private:
     enum class Attempt { Sent, Conflict, Failed, Unreachable };

@@ -2,6 +2,7 @@
 
 #include "Cart.h"
 #include "OrderDocument.h"
+#include "Outcome.h"
 #include "StoreServer.h"
 
 namespace nuvo {
@@ -15,7 +16,8 @@ struct Platform;
 class OrderSubmission {
 public:
     enum class Result {
-        NoMobile,  // the mobile field is empty or still holds its placeholder; nothing written
+        NoMobile,  // the mobile field is empty or still holds its placeholder; nothing written,
+                   // and the caller offers the field
         EmptyCart, // nothing written
         Sent,      // the cart is emptied and the log saved
         Exists,    // a file of that name is already there; the cart and the local file stay
@@ -27,13 +29,13 @@ public:
     OrderSubmission(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox);
 
     // note: the order note, lines joined by CR LF; store: the store the order goes to.
-    // Only the outcomes of the transfer are shown here; the caller tells the customer
-    // about a missing mobile number or an empty cart.
-    Result sendOrder(OrderKind kind, Cart& cart, const QString& note, const CurrentStore& store);
+    // The outcome's message is what the customer is told (sent, already there, kept,
+    // nothing to send); the transfer's own messages are shown while it runs.
+    Outcome<Result> sendOrder(OrderKind kind, Cart& cart, const QString& note,
+                              const CurrentStore& store);
 
 private:
-    StoreServer::UploadOutcome upload(const QString& name, const CurrentStore& store,
-                                      const QString& total);
+    StoreServer::UploadOutcome upload(const QString& name, const CurrentStore& store);
 
     Platform& m_platform;
     AppState& m_state;

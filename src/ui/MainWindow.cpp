@@ -95,6 +95,8 @@ MainWindow::MainWindow(Platform& platform, AppState& state, StoreServer& server,
     };
     connect(&outbox, &OrderOutbox::changed, this, showWaiting);
     showWaiting();
+    connect(&outbox, &OrderOutbox::backgroundMessage, this,
+            [this](const QString& message) { showMessageOf(*m_platform.dialogs, message); });
 
     bindSharedState();
     Timer1 = new QTimer(this);

@@ -41,7 +41,6 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     , m_state(state)
     , m_cart(cart)
     , m_store(store)
-    , m_outbox(outbox)
     , m_submission(platform, state, server, outbox)
     , m_transfers(server.transfers())
 {
@@ -334,24 +333,30 @@ void OrderPanel::submit(OrderKind kind)
     run([&] {
         const QString mobile = m_state.customerMobile();
         const QString note = m_note->toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
-        const OrderSubmission::Result result = m_submission.sendOrder(kind, m_cart, note, m_store);
-        if (result == OrderSubmission::Result::NoMobile) {
+        const Outcome<OrderSubmission::Result> outcome =
+            m_submission.sendOrder(kind, m_cart, note, m_store);
+        switch (outcome.result) {
+        case OrderSubmission::Result::NoMobile:
             m_platform.dialogs->ask(texts::enterMobile + u'\n' + texts::goToMobileField,
                                     [this](bool yes) {
                                         if (yes)
                                             m_state.requestMobileField();
                                     });
             return;
-        }
-        if (result == OrderSubmission::Result::EmptyCart) {
-            m_platform.dialogs->showMessage(texts::nothingToSend);
-            return;
-        }
-        m_stamp->setText(mobile);
-        if (result == OrderSubmission::Result::Sent) {
+        case OrderSubmission::Result::EmptyCart:
+            break;
+        case OrderSubmission::Result::Sent:
             m_note->clear();
             Q_EMIT orderSent();
+            m_stamp->setText(mobile);
+            break;
+        case OrderSubmission::Result::Exists:
+        case OrderSubmission::Result::Kept:
+        case OrderSubmission::Result::Failed:
+            m_stamp->setText(mobile);
+            break;
         }
+        showMessageOf(*m_platform.dialogs, outcome.message);
     });
     refresh();
 }

@@ -33,7 +33,7 @@ public:
     OrderPanel(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox,
                Cart& cart, const CurrentStore& store, QWidget* parent = nullptr);
 
-    // Shows the cart as its lines are now (after recompute); the current row stays.
+    // Shows the cart as its lines are now; the current row stays.
     void refresh();
     // Takes a quantity still being typed into the grid before any cart action; false
     // when it was refused, and the action should not go on.
@@ -79,7 +79,6 @@ private:
     AppState& m_state;
     Cart& m_cart;
     const CurrentStore& m_store;
-    OrderOutbox& m_outbox;
     OrderSubmission m_submission;
     TransferWorker& m_transfers;
     CartModel* m_model = nullptr;

@@ -56,7 +56,11 @@ void WaitingOrdersPanel::showWaiting()
 void WaitingOrdersPanel::sendWaitingOrders()
 {
     const TransferWorker::Claim claim(m_transfers, window());
-    guarded(*m_platform.dialogs, [this] { m_outbox.sendWaiting(true); });
+    guarded(*m_platform.dialogs, [this] {
+        const OrderOutbox::Round round = m_outbox.sendWaiting(true);
+        for (const QString& message : round.messages)
+            showMessageOf(*m_platform.dialogs, message);
+    });
 }
 
 } // namespace nuvo

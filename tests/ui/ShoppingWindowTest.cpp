@@ -1007,6 +1007,26 @@ TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTr
         << "only what the send said";
 }
 
+// A try nobody asked for that meets another order of the same name says so once,
+// through the main window, and leaves both orders as they are.
+TEST_F(OrderOutboxWindow, ABackgroundTryTellsOfAConflictOnce)
+{
+    openShop();
+    serverDown();
+    order("مادة 100");
+    ASSERT_EQ(outbox->waitingCount(), 1);
+    const QString remote = storeFolder() + "0999123456.htms";
+    writeFileAtomic(remote, "an order made elsewhere");
+    platform.account = server.account();
+    dialogs.clear();
+    outbox->setRetryInterval(50);
+    outbox->start();
+    QTest::qWait(600);
+    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل 0999123456.htms"});
+    EXPECT_EQ(outbox->waitingCount(), 1);
+    EXPECT_EQ(readFileBytes(remote), "an order made elsewhere");
+}
+
 TEST_F(OrderOutboxWindow, ASendDuringABackgroundTrySaysToTryAgain)
 {
     openShop();
