@@ -116,11 +116,11 @@ protected:
     }
     QString shopTab() const
     {
-        return shopChild<QTabWidget>("TabControl1")->currentWidget()->objectName();
+        return shopChild<QTabWidget>(ui::kShopTabs)->currentWidget()->objectName();
     }
 
-    QTableView* grid() const { return shopChild<QTableView>("TMSFMXGrid1"); }
-    void showTab(int index) { shopChild<QTabWidget>("TabControl1")->setCurrentIndex(index); }
+    QTableView* grid() const { return shopChild<QTableView>(ui::kCartGrid); }
+    void showTab(int index) { shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(index); }
     void addProducts(const QStringList& names)
     {
         tap("مجموعة 1");
@@ -201,39 +201,40 @@ protected:
 TEST_F(ShoppingWindow, ListingModesGroupTapAndThePriceButton)
 {
     openShop();
-    EXPECT_EQ(shopTab(), "TabItem1");
+    EXPECT_EQ(shopTab(), ui::kStoreTab);
     EXPECT_EQ(productTexts(), QStringList({"مجموعة 1", "مجموعة 2"}));
     EXPECT_EQ(shop->listLevel(), 2);
 
     pressPrice("مجموعة 1");
-    EXPECT_EQ(shopTab(), "TabItem2") << "at the group level the price button shows the details";
-    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "اسم امادة : مجموعة 1");
+    EXPECT_EQ(shopTab(), ui::kDetailsTab)
+        << "at the group level the price button shows the details";
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "اسم امادة : مجموعة 1");
     EXPECT_EQ(productTexts(), QStringList({"مادة 100", "مادة 101", "مادة 102"}))
         << "the press is a tap on the group";
     EXPECT_EQ(shop->cart().lines().size(), 0);
-    shopChild<QTabWidget>("TabControl1")->setCurrentIndex(0);
-    click(shop.get(), "Button20");
+    shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(0);
+    click(shop.get(), ui::kGroupsButton);
 
     tap("مجموعة 2");
     EXPECT_EQ(shop->listLevel(), 1);
     EXPECT_EQ(productTexts(), QStringList({"مادة 200", "مادة 201", "مادة 202"}));
     tap("مادة 201");
-    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "اسم امادة : مادة 201");
-    EXPECT_EQ(shopChild<QLabel>("Label2")->text(), "السعر : 1005");
-    EXPECT_EQ(shopChild<QLabel>("Label4")->text(), "الرقم : 201");
-    EXPECT_EQ(shopChild<QTextEdit>("Memo6")->toPlainText(), "ملاحظة 201");
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "اسم امادة : مادة 201");
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductPriceLabel)->text(), "السعر : 1005");
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNumberLabel)->text(), "الرقم : 201");
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), "ملاحظة 201");
     EXPECT_EQ(productTexts().size(), 3) << "a tap at the product level only shows the details";
 
     pressPrice("مادة 201");
     EXPECT_EQ(shop->cart().lines(), QStringList{"201=مادة 201=1=1005="});
-    EXPECT_EQ(shopChild<QLineEdit>("TMSFMXEdit1")->text(), "مادة 201");
-    EXPECT_EQ(shopChild<QLineEdit>("TMSFMXEdit2")->text(), "1005");
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kLastAddedEdit)->text(), "مادة 201");
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kGeneralTotalEdit)->text(), "1005");
 
-    click(shop.get(), "Button4");
+    click(shop.get(), ui::kAllProductsButton);
     EXPECT_EQ(productTexts().size(), 6);
-    shopChild<QLineEdit>("ListViewBottomDetailSearch")->setText("202");
+    shopChild<QLineEdit>(ui::kProductSearch)->setText("202");
     EXPECT_EQ(productTexts(), QStringList{"مادة 202"});
-    shopChild<QLineEdit>("ListViewBottomDetailSearch")->setText("ماده");
+    shopChild<QLineEdit>(ui::kProductSearch)->setText("ماده");
     EXPECT_EQ(productTexts().size(), 6) << "ة and ه match";
 }
 
@@ -244,8 +245,8 @@ TEST_F(ShoppingWindow, FirstOfMoreThanTenEntriesIsSelectedAndAPriceBeforeAnyTapA
         openShop(keyedCatalogue(groups, 0));
         EXPECT_EQ(products()->currentIndex().isValid(), selected);
     }
-    click(shop.get(), "Button4");
-    click(shop.get(), "Button16");
+    click(shop.get(), ui::kAllProductsButton);
+    click(shop.get(), ui::kAddButton);
     EXPECT_TRUE(shop->cart().lines().isEmpty());
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
@@ -256,7 +257,7 @@ TEST_F(ShoppingWindow, ALetterThatKeepsEveryEntryKeepsTheList)
 {
     openShop(keyedCatalogue(11, 0));
     ASSERT_TRUE(products()->currentIndex().isValid());
-    auto* search = shopChild<QLineEdit>("ListViewBottomDetailSearch");
+    auto* search = shopChild<QLineEdit>(ui::kProductSearch);
     QTest::keyClicks(search, "1");
     EXPECT_EQ(productTexts().size(), 3) << "1, 10 and 11";
     EXPECT_FALSE(products()->currentIndex().isValid());
@@ -274,14 +275,14 @@ TEST_F(ShoppingWindow, CompactCatalogueAndOwnerMode)
     EXPECT_EQ(productTexts(), QStringList{"Drinks"});
     tap("Drinks");
     EXPECT_EQ(productTexts(), QStringList{"Juice"});
-    EXPECT_FALSE(shopChild<QPushButton>("Button13")->isVisible()) << "no video link";
-    EXPECT_FALSE(shopChild<QWidget>("Panel3")->isVisible());
+    EXPECT_FALSE(shopChild<QPushButton>(ui::kVideoButton)->isVisible()) << "no video link";
+    EXPECT_FALSE(shopChild<QWidget>(ui::kOwnerPanel)->isVisible());
 
     state->setOwnerMode();
-    click(form.get(), "Button17");
+    click(form.get(), ui::kStartShoppingButton);
     EXPECT_EQ(productTexts(), QStringList({"Drinks", "Hidden"}));
-    shopChild<QTabWidget>("TabControl1")->setCurrentIndex(1);
-    EXPECT_TRUE(shopChild<QWidget>("Panel3")->isVisible());
+    shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(1);
+    EXPECT_TRUE(shopChild<QWidget>(ui::kOwnerPanel)->isVisible());
 }
 
 TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
@@ -291,10 +292,10 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
     shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
     form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
     form->show();
-    click(form.get(), "Button29");
+    click(form.get(), ui::kUpdateDirectoryButton);
     pickEntry("المتاجر");
     pickEntry("متجر النور");
-    click(form.get(), "Button17");
+    click(form.get(), ui::kStartShoppingButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"الرجاء تحديث المنتجات"});
     EXPECT_FALSE(shop->isVisible());
     EXPECT_EQ(readLines(filePath(kProfileFile)), QStringList({"Ali", "0999"}))
@@ -309,36 +310,36 @@ TEST_F(ShoppingWindow, CartButtonsAndDeletions)
         tap(product);
         pressPrice(product);
     }
-    shopChild<QTabWidget>("TabControl1")->setCurrentIndex(1);
-    auto* grid = shopChild<QAbstractItemView>("TMSFMXGrid1");
-    auto* total = shopChild<QLineEdit>("TMSFMXEdit12");
+    shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(1);
+    auto* grid = shopChild<QAbstractItemView>(ui::kCartGrid);
+    auto* total = shopChild<QLineEdit>(ui::kCartTotalEdit);
     EXPECT_EQ(grid->model()->rowCount(), 4);
     EXPECT_EQ(total->text(), "1,515");
 
-    click(shop.get(), "Button7");
+    click(shop.get(), ui::kPlusButton);
     EXPECT_EQ(shop->cart().lines().first(), "100=مادة 100=2=500=") << "no cell chosen: row 1";
-    click(shop.get(), "Button11");
-    click(shop.get(), "Button11");
+    click(shop.get(), ui::kMinusButton);
+    click(shop.get(), ui::kMinusButton);
     EXPECT_EQ(shop->cart().lines().first(), "100=مادة 100=1=500=");
 
     grid->setCurrentIndex(grid->model()->index(1, 2));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(1, 2)).center());
     dialogs.queueAnswer(false);
-    click(shop.get(), "Button10");
+    click(shop.get(), ui::kDeleteLineButton);
     EXPECT_EQ(shop->cart().lines().size(), 3) << "No changes nothing";
     dialogs.queueAnswer(true);
-    click(shop.get(), "Button10");
+    click(shop.get(), ui::kDeleteLineButton);
     EXPECT_EQ(shop->cart().lines(), QStringList({"100=مادة 100=1=500=", "102=مادة 102=1=510="}));
     EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "2");
     EXPECT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question).first(), "هل تريد حذف:");
 
     dialogs.queueAnswer(true);
-    click(shop.get(), "Button22");
+    click(shop.get(), ui::kDeleteOrderButton);
     EXPECT_EQ(grid->model()->rowCount(), 0);
     EXPECT_EQ(total->text(), "");
-    EXPECT_EQ(shopChild<QLineEdit>("TMSFMXEdit2")->text(), "");
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kGeneralTotalEdit)->text(), "");
 }
 
 TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
@@ -347,11 +348,11 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     tap("مجموعة 1");
     tap("مادة 100");
     pressPrice("مادة 100");
-    shopChild<QLineEdit>("TMSFMXEdit3")->setText("2");
+    shopChild<QLineEdit>(ui::kQuantityEdit)->setText("2");
     tap("مادة 101");
     pressPrice("مادة 101");
-    shopChild<QTabWidget>("TabControl1")->setCurrentIndex(1);
-    shopChild<QTextEdit>("Memo5")->setPlainText("بدون سكر");
+    shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(1);
+    shopChild<QTextEdit>(ui::kOrderNote)->setPlainText("بدون سكر");
     const QStringList logBefore = state->logLines();
 
     click(shop.get(), ui::kSendOrderButton);
@@ -387,13 +388,13 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
               QStringList({dateTimeStamp(clock.now()), "طلبية", " ", "مادة 100:1:500:500:100",
                            "مادة 101:2:505:1010:101", "::::", " "}));
     EXPECT_TRUE(shop->cart().lines().isEmpty());
-    EXPECT_EQ(shopChild<QTextEdit>("Memo5")->toPlainText(), "");
-    EXPECT_EQ(shopChild<QLineEdit>("TMSFMXEdit3")->text(), "1");
-    EXPECT_EQ(shopChild<QLineEdit>("TMSFMXEdit9")->text(), "0999123456");
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kOrderNote)->toPlainText(), "");
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kQuantityEdit)->text(), "1");
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kOrderStampEdit)->text(), "0999123456");
     EXPECT_EQ(child<QLineEdit>("TMSFMXEdit13")->text(), "0999123456");
 
     // The same order again: the store has not taken the first one yet.
-    shopChild<QTabWidget>("TabControl1")->setCurrentIndex(0);
+    shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(0);
     tap("مادة 100");
     pressPrice("مادة 100");
     const QStringList cartBefore = shop->cart().lines();
@@ -440,13 +441,13 @@ TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetry
 
     // The retry is cut too: the order still waits, nothing under its name.
     dialogs.clear();
-    click(shop.get(), "ButtonSendWaiting");
+    click(shop.get(), ui::kSendWaitingOrdersButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty());
     EXPECT_EQ(outbox->waitingCount(), 1);
 
     dialogs.clear();
-    click(shop.get(), "ButtonSendWaiting");
+    click(shop.get(), ui::kSendWaitingOrdersButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(1)})
         << "not refused as a duplicate";
     EXPECT_EQ(readFileBytes(cutting.publicHtml() + "/nour/0999123456.htms"), order);
@@ -480,15 +481,15 @@ TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
 TEST_F(ShoppingWindow, CartFeedbackBadgeNoticeAndEmptyCart)
 {
     openShop();
-    auto* tabs = shopChild<QTabWidget>("TabControl1");
-    auto* emptyText = shopChild<QLabel>("EmptyCartText");
-    auto* notice = shopChild<QLabel>("AddNotice");
+    auto* tabs = shopChild<QTabWidget>(ui::kShopTabs);
+    auto* emptyText = shopChild<QLabel>(ui::kEmptyCartText);
+    auto* notice = shopChild<QLabel>(ui::kAddNotice);
     const QImage plainIcon = tabs->tabIcon(1).pixmap(32).toImage();
     EXPECT_FALSE(emptyText->isHidden());
     EXPECT_EQ(emptyText->text(), "الطلبية فارغة");
     EXPECT_TRUE(notice->isHidden());
 
-    shopChild<QLineEdit>("TMSFMXEdit3")->setText("2");
+    shopChild<QLineEdit>(ui::kQuantityEdit)->setText("2");
     addProducts({"مادة 100", "مادة 101"});
     EXPECT_EQ(tabs->tabToolTip(1), "عدد الاسطر في الطلبية: 2");
     EXPECT_NE(tabs->tabIcon(1).pixmap(32).toImage(), plainIcon) << "the badge is drawn";
@@ -499,7 +500,7 @@ TEST_F(ShoppingWindow, CartFeedbackBadgeNoticeAndEmptyCart)
 
     showTab(1);
     dialogs.queueAnswer(true);
-    click(shop.get(), "Button22");
+    click(shop.get(), ui::kDeleteOrderButton);
     EXPECT_TRUE(emptyText->isVisible());
     EXPECT_EQ(tabs->tabToolTip(1), "");
     EXPECT_EQ(tabs->tabIcon(1).pixmap(32).toImage(), plainIcon);
@@ -517,10 +518,10 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
     const struct {
         const char* button;
         const char* file;
-    } kinds[] = {{"Button2", "09-14:05.uml"},
-                 {"Button9", "09-14:05.umb"},
-                 {"Button15", "09-14:05.umd"},
-                 {"Button14", "09-14:05.umk"}};
+    } kinds[] = {{ui::kSaleButton, "09-14:05.uml"},
+                 {ui::kPurchaseButton, "09-14:05.umb"},
+                 {ui::kPaymentButton, "09-14:05.umd"},
+                 {ui::kReceiptButton, "09-14:05.umk"}};
     tap("مجموعة 1");
     for (const auto& k : kinds) {
         tap("مادة 100");
@@ -533,7 +534,7 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
     tap("مادة 100");
     pressPrice("مادة 100");
     dialogs.clear();
-    click(shop.get(), "Button2");
+    click(shop.get(), ui::kSaleButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل "});
     EXPECT_EQ(shop->cart().lines().size(), 1);
 }
@@ -544,12 +545,12 @@ TEST_F(ShoppingWindow, SharingButtons)
     CompanyLogin login = state->companyLogin;
     login.cmpmobl = "0944000111";
     state->setCompanyLogin(login);
-    shopChild<QTextEdit>("Memo5")->setPlainText("سطر اول\nسطر ثان");
-    click(shop.get(), "Button3");
+    shopChild<QTextEdit>(ui::kOrderNote)->setPlainText("سطر اول\nسطر ثان");
+    click(shop.get(), ui::kTextMessageButton);
     EXPECT_EQ(sms.sent, QStringList{"0944000111 <- طلبية السيد:Aliسطر اول\r\nسطر ثان"});
-    click(shop.get(), "Button8");
+    click(shop.get(), ui::kWhatsAppButton);
     EXPECT_EQ(urlOpener.opened, QStringList{"https://web.whatsapp.com/"});
-    click(shop.get(), "Button12");
+    click(shop.get(), ui::kPrintButton);
     EXPECT_EQ(urlOpener.opened.size(), 3) << "its click and its release each open the page";
 }
 
@@ -565,24 +566,24 @@ TEST_F(ShoppingWindow, BranchesPictureRefreshAndSlides)
     tap("مجموعة 1");
     tap("مادة 100");
 
-    click(shop.get(), "Button18");
-    auto* branches = shopChild<QListView>("ListView1");
+    click(shop.get(), ui::kBranchesButton);
+    auto* branches = shopChild<QListView>(ui::kBranchList);
     ASSERT_EQ(branches->model()->rowCount(), 2);
     EXPECT_EQ(branches->model()->index(0, 0).data().toString(), "فرع المدينة");
     EXPECT_EQ(branches->model()->index(1, 0).data(ProductListModel::PriceRole).toString(), "520");
 
-    EXPECT_TRUE(shopChild<QLabel>("ImCaptured")->pixmap().isNull());
-    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    EXPECT_TRUE(shopChild<QLabel>(ui::kProductPicture)->pixmap().isNull());
+    QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
-    EXPECT_FALSE(shopChild<QLabel>("ImCaptured")->pixmap().isNull());
+    EXPECT_FALSE(shopChild<QLabel>(ui::kProductPicture)->pixmap().isNull());
     QFile::remove(storeFolder() + "100.jpg");
-    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(filePath("nour/100.jpg")));
-    EXPECT_TRUE(shopChild<QLabel>("ImCaptured")->pixmap().isNull());
+    EXPECT_TRUE(shopChild<QLabel>(ui::kProductPicture)->pixmap().isNull());
 
-    auto* tiles = shopChild<QListWidget>("TMSFMXTileList2");
+    auto* tiles = shopChild<QListWidget>(ui::kSlideList);
     EXPECT_EQ(tiles->count(), 0) << "no slide on the device yet";
-    QTest::mouseClick(shopChild<QToolButton>("Image2"), Qt::LeftButton);
+    QTest::mouseClick(shopChild<QToolButton>(ui::kFetchSlidesButton), Qt::LeftButton);
     QStringList shown;
     for (int i = 0; i < tiles->count(); ++i)
         shown << tiles->item(i)->data(Qt::UserRole).toString();
@@ -590,7 +591,7 @@ TEST_F(ShoppingWindow, BranchesPictureRefreshAndSlides)
 
     QFile::remove(storeFolder() + "slide2.jpg");
     QFile::remove(storeFolder() + "slide5.jpg");
-    QTest::mouseClick(shopChild<QToolButton>("Image2"), Qt::LeftButton);
+    QTest::mouseClick(shopChild<QToolButton>(ui::kFetchSlidesButton), Qt::LeftButton);
     EXPECT_EQ(tiles->count(), 1);
     EXPECT_EQ(QDir(filePath("nour")).entryList({"slide*"}), QStringList{"slide1.jpg"});
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -613,7 +614,8 @@ TEST_F(ShoppingWindow, APriceButtonAddsTheProductOfItsOwnRow)
             tap(entry);
         pressPrice(c.pressed);
         EXPECT_EQ(shop->cart().lines(), QStringList{c.line});
-        EXPECT_EQ(shopChild<QLabel>("Label1")->text(), QString("اسم امادة : ") + c.pressed)
+        EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(),
+                  QString("اسم امادة : ") + c.pressed)
             << "the details show what was added";
     }
 }
@@ -624,7 +626,7 @@ TEST_F(ShoppingWindow, AGroupsButtonAndAGroupsDetailsNeverAddAnything)
     tap("Drinks");
     EXPECT_EQ(productTexts(), QStringList({"Hot", "Juice"}));
     pressPrice("Hot");
-    click(shop.get(), "Button16");
+    click(shop.get(), ui::kAddButton);
     EXPECT_TRUE(shop->cart().lines().isEmpty());
     pressPrice("Juice");
     EXPECT_EQ(shop->cart().lines(), QStringList{"121=Juice=1=3="});
@@ -638,10 +640,10 @@ TEST_F(ShoppingWindow, ATypedQuantityIsTakenBeforeAnyCartAction)
         bool asks;
         QStringList lines;
     } cases[] = {
-        {"Button7", false, {"100=مادة 100=8=500=", "101=مادة 101=1=505="}},
-        {"Button11", false, {"100=مادة 100=6=500=", "101=مادة 101=1=505="}},
-        {"Button10", true, {"101=مادة 101=1=505="}},
-        {"Button22", true, {}},
+        {ui::kPlusButton, false, {"100=مادة 100=8=500=", "101=مادة 101=1=505="}},
+        {ui::kMinusButton, false, {"100=مادة 100=6=500=", "101=مادة 101=1=505="}},
+        {ui::kDeleteLineButton, true, {"101=مادة 101=1=505="}},
+        {ui::kDeleteOrderButton, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -676,8 +678,8 @@ TEST_F(ShoppingWindow, ATypedQuantityIsTakenBeforeAnyCartAction)
     pressPrice("مادة 100");
     showTab(1);
     typeIntoCell(0, Cart::Quantity, "4");
-    QTest::mouseClick(shopChild<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton, {},
-                      shopChild<QTabWidget>("TabControl1")->tabBar()->tabRect(3).center());
+    QTest::mouseClick(shopChild<QTabWidget>(ui::kShopTabs)->tabBar(), Qt::LeftButton, {},
+                      shopChild<QTabWidget>(ui::kShopTabs)->tabBar()->tabRect(3).center());
     EXPECT_FALSE(shop->isVisible());
     EXPECT_EQ(shop->cart().lines(), QStringList{"100=مادة 100=4=500="});
 }
@@ -691,22 +693,22 @@ TEST_F(ShoppingWindow, RowButtonsActOnTheRowMadeCurrentWithTheArrowKeys)
                       grid()->visualRect(grid()->model()->index(0, Cart::Name)).center());
     QTest::keyClick(grid(), Qt::Key_Down);
     QTest::keyClick(grid(), Qt::Key_Down);
-    click(shop.get(), "Button7");
+    click(shop.get(), ui::kPlusButton);
     EXPECT_EQ(shop->cart().lines(),
               QStringList({"100=مادة 100=1=500=", "101=مادة 101=1=505=", "102=مادة 102=2=510="}));
     EXPECT_EQ(grid()->currentIndex().row(), 2) << "the row stays current";
     EXPECT_TRUE(grid()->selectionModel()->isRowSelected(2)) << "and highlighted";
 
-    click(shop.get(), "Button7");
+    click(shop.get(), ui::kPlusButton);
     QTest::keyClick(grid(), Qt::Key_Up);
-    click(shop.get(), "Button7");
-    click(shop.get(), "Button11");
-    click(shop.get(), "Button11");
+    click(shop.get(), ui::kPlusButton);
+    click(shop.get(), ui::kMinusButton);
+    click(shop.get(), ui::kMinusButton);
     EXPECT_EQ(shop->cart().lines()[1], "101=مادة 101=1=505=");
     EXPECT_EQ(shop->cart().lines()[2], "102=مادة 102=3=510=");
 
     dialogs.queueAnswer(true);
-    click(shop.get(), "Button10");
+    click(shop.get(), ui::kDeleteLineButton);
     EXPECT_EQ(shop->cart().lines(), QStringList({"100=مادة 100=1=500=", "102=مادة 102=3=510="}));
 }
 
@@ -722,7 +724,7 @@ TEST_F(ShoppingWindow, TheWindowKeepsTheStoreItWasOpenedFor)
 
     pickEntry("متجر الشام");
     ASSERT_EQ(state->store.tfolder, "sham") << "the main window moved on to another store";
-    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
     showTab(1);
     click(shop.get(), ui::kSendOrderButton);
@@ -770,7 +772,7 @@ TEST_F(ShoppingWindow, QuantitiesBelowOneAreRefusedAndPhoneDigitsAreDigits)
 
     // The quantity edit of the store tab reads them too.
     showTab(0);
-    auto* quantity = shopChild<QLineEdit>("TMSFMXEdit3");
+    auto* quantity = shopChild<QLineEdit>(ui::kQuantityEdit);
     quantity->clear();
     type(quantity, "٤");
     pressPrice("مادة 101");
@@ -781,7 +783,7 @@ TEST_F(ShoppingWindow, PictureRefreshBeforeAnyTapDoesNothingAndAFetchedPictureIs
 {
     ASSERT_TRUE(tree.writeFile("nour/100.jpg", ServerTree::drawPicture(Qt::red, "100")));
     openShop();
-    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     tap("مجموعة 1");
@@ -792,7 +794,7 @@ TEST_F(ShoppingWindow, PictureRefreshBeforeAnyTapDoesNothingAndAFetchedPictureIs
         return c.red() > 200 && c.green() < 50 && c.blue() < 50;
     };
     EXPECT_FALSE(listedRed()) << "no picture on the device yet";
-    QTest::mouseClick(shopChild<QToolButton>("Image15"), Qt::LeftButton);
+    QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_TRUE(listedRed());
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
@@ -802,8 +804,8 @@ TEST_F(ShoppingWindow, ADoubleClickOnACategoryListsItsStoresOnly)
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    click(form.get(), "Button29");
-    auto* list = child<QListView>("ListView1");
+    click(form.get(), ui::kUpdateDirectoryButton);
+    auto* list = child<QListView>(ui::kDirectoryList);
     ASSERT_EQ(list->model()->rowCount(), 1);
     doubleClick(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_EQ(list->model()->rowCount(), 1);
@@ -820,17 +822,17 @@ TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
     openShop();
     tap("مجموعة 1");
     tap("مادة 100");
-    click(shop.get(), "Button16");
+    click(shop.get(), ui::kAddButton);
     ASSERT_EQ(shop->cart().lines().size(), 1);
     shop->hide();
-    click(form.get(), "Button17");
-    EXPECT_EQ(shopChild<QLabel>("Label1")->text(), "--");
-    EXPECT_EQ(shopChild<QTextEdit>("Memo6")->toPlainText(), "");
-    click(shop.get(), "Button16");
+    click(form.get(), ui::kStartShoppingButton);
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "--");
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), "");
+    click(shop.get(), ui::kAddButton);
     EXPECT_TRUE(shop->cart().lines().isEmpty());
     tap("مجموعة 1");
     tap("مادة 101");
-    click(shop.get(), "Button16");
+    click(shop.get(), ui::kAddButton);
     EXPECT_EQ(shop->cart().lines(), QStringList{"101=مادة 101=1=505="});
 }
 
@@ -844,7 +846,7 @@ protected:
         platform.account = down;
     }
     // One product into the cart and "ارسال الطلب" (or an owner record's button).
-    void order(const QString& product, const char* button = "Button5")
+    void order(const QString& product, const char* button = ui::kSendOrderButton)
     {
         showTab(0);
         if (productTexts().contains("مجموعة 1"))
@@ -857,7 +859,7 @@ protected:
     QStringList waitingRows() const
     {
         QStringList rows;
-        auto* list = shopChild<QListWidget>("ListWaitingOrders");
+        auto* list = shopChild<QListWidget>(ui::kWaitingOrdersList);
         for (int r = 0; r < list->count(); ++r)
             rows << list->item(r)->text();
         return rows;
@@ -880,7 +882,7 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
     EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
     EXPECT_TRUE(shop->cart().lines().isEmpty()) << "emptied as a sent order is";
     clock.set(clock.now().addSecs(60));
-    order("مادة 101", "Button2");
+    order("مادة 101", ui::kSaleButton);
     EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
 
     EXPECT_EQ(state->logLines(), logBefore) << "nothing logged before it is sent";
@@ -900,7 +902,7 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
     ASSERT_TRUE(QDir().mkpath(back.publicHtml() + "/nour"));
     platform.account = back.account();
     dialogs.clear();
-    click(shop.get(), "ButtonSendWaiting");
+    click(shop.get(), ui::kSendWaitingOrdersButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(2)});
     EXPECT_EQ(readFileBytes(back.publicHtml() + "/nour/0999123456.htms"),
               orderFile({{"100", "1"}}, "500"));
@@ -946,7 +948,7 @@ TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsN
         writeFileAtomic(remote, c.onServer);
         platform.account = server.account();
         dialogs.clear();
-        click(shop.get(), "ButtonSendWaiting");
+        click(shop.get(), ui::kSendWaitingOrdersButton);
         EXPECT_EQ(dialogs.messages(), c.messages) << c.what;
         EXPECT_EQ(outbox->waitingCount(), c.waiting) << c.what;
         EXPECT_EQ(readFileBytes(remote), c.onServer) << c.what << ": the server's file stays";
@@ -990,7 +992,7 @@ TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTr
 
     // Another transfer that reaches the server sends what waits.
     platform.account = server.account();
-    click(form.get(), "Button29");
+    click(form.get(), ui::kUpdateDirectoryButton);
     EXPECT_TRUE(waitUntilSent());
     EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
 
