@@ -10,21 +10,21 @@ namespace nuvo {
 std::optional<CompanyRecord> scanCatalogue(const QStringList& lines)
 {
     CompanyRecord record;
-    QString imtcode;
+    QString kind;
     for (const QString& text : lines) {
         const KeyedLine line(text);
         const QStringView key = line.key();
         if (key == u"1_1")
-            record.imtno = line.value();
+            record.number = line.value();
         else if (key == u"1_2")
-            record.imtnm = line.value();
+            record.name = line.value();
         else if (key == u"1_4")
-            record.imtup = line.value();
+            record.group = line.value();
         else if (key == u"1_5")
-            imtcode = line.value();
+            kind = line.value();
         else if (key == u"1_6")
-            record.imtnote = line.value();
-        else if (key == u"1_7" && imtcode == u"3")
+            record.note = line.value();
+        else if (key == u"1_7" && kind == u"3")
             return record;
     }
     return std::nullopt;

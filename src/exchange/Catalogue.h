@@ -13,10 +13,10 @@ inline const QString kLastUpdateFile = QStringLiteral("lstfldat.txt");
 
 // The first catalogue record whose "1_5" is exactly "3".
 struct CompanyRecord {
-    QString imtno;
-    QString imtnm;
-    QString imtup;
-    QString imtnote;
+    QString number;
+    QString name;
+    QString group;
+    QString note;
     bool operator==(const CompanyRecord&) const = default;
 };
 

@@ -32,9 +32,9 @@ QStringView cutView(QStringView& rest)
 
 QString ProductEntry::detail() const
 {
-    QString d = imtno + u'!' + imtup;
+    QString d = number + u'!' + group;
     if (keyed)
-        d += u'!' + imtyutb + u'!' + imtnote;
+        d += u'!' + video + u'!' + note;
     return d;
 }
 
@@ -52,14 +52,14 @@ void splitCompactLine(const QString& line, CatalogueFields& f)
 {
     const qsizetype colon = line.indexOf(u':'); // p - 1, with p counted from 1
     const qsizetype head = colon + 1 - 2;       // p - 2
-    f.imtcodeh = head > 0 ? line.first(head) : QString();
-    f.imtcode = head > 0 ? line.mid(1, head) : QString();
+    f.marker = head > 0 ? line.first(head) : QString();
+    f.kind = head > 0 ? line.mid(1, head) : QString();
     QStringView rest = QStringView(line).sliced(colon + 1);
     rest = rest.first(qMin(rest.size(), kMaxRest));
-    f.imtup = cutView(rest).toString();
-    f.imtno = cutView(rest).toString();
-    f.imtpr = cutView(rest).toString();
-    f.imtnm = cutAtPlus(rest).toString();
+    f.group = cutView(rest).toString();
+    f.number = cutView(rest).toString();
+    f.price = cutView(rest).toString();
+    f.name = cutAtPlus(rest).toString();
 }
 
 void ParsedCatalogue::setField(Record& r, Field f, QStringView value) const
@@ -93,7 +93,7 @@ void ParsedCatalogue::readCompact(QStringView line)
     Record r;
     const qsizetype colon = line.indexOf(u':'); // p - 1, with p counted from 1
     const qsizetype head = colon + 1 - 2;       // p - 2
-    // imtcodeh is the text before p - 2, imtcode the p - 2 characters from the second.
+    // The marker is the text before p - 2, the kind code the p - 2 characters from the second.
     r.marked = head > 0 && line.first(head) == u"s";
     const QStringView code = head > 0 ? line.mid(1, head) : QStringView();
     r.kind = code == u"1" ? 1 : code == u"2" ? 2 : 0;
@@ -147,7 +147,7 @@ ParsedCatalogue::ParsedCatalogue(QString text)
         } else if (key == u"1_4") {
             setField(keyed, Group, value);
         } else if (key == u"1_5") {
-            // imtcodeh is the value's first character, imtcode the rest.
+            // The marker is the value's first character, the kind code the rest.
             const QStringView code = line.mid(7, kMaxRest - 1);
             keyed.kind = code == u"1" ? 1 : code == u"2" ? 2 : 0;
             keyed.marked = line.mid(6, 1) == u"s";
@@ -165,16 +165,16 @@ ParsedCatalogue ParsedCatalogue::fromEntries(const QList<ProductEntry>& entries)
 {
     QString text;
     for (const ProductEntry& e : entries)
-        text += e.text + e.price + e.imtno + e.imtup + e.imtyutb + e.imtnote;
+        text += e.text + e.price + e.number + e.group + e.video + e.note;
     ParsedCatalogue catalogue;
     catalogue.m_text = std::move(text);
     catalogue.m_keyed = !entries.isEmpty() && entries.first().keyed;
     qsizetype at = 0;
     for (const ProductEntry& e : entries) {
         Record r;
-        for (auto [field, value] : {std::pair{Text, &e.text}, std::pair{Price, &e.price},
-                                    std::pair{Number, &e.imtno}, std::pair{Group, &e.imtup},
-                                    std::pair{Video, &e.imtyutb}, std::pair{Note, &e.imtnote}}) {
+        for (auto [field, value] :
+             {std::pair{Text, &e.text}, std::pair{Price, &e.price}, std::pair{Number, &e.number},
+              std::pair{Group, &e.group}, std::pair{Video, &e.video}, std::pair{Note, &e.note}}) {
             const qsizetype size = qMin(value->size(), qsizetype(0xFFFF));
             catalogue.setField(r, field, QStringView(catalogue.m_text).sliced(at, size));
             at += value->size();
@@ -192,12 +192,12 @@ ProductEntry ParsedCatalogue::entry(qsizetype i) const
     ProductEntry e;
     e.text = view(r, Text).toString();
     e.price = view(r, Price).toString();
-    e.imtno = view(r, Number).toString();
-    e.imtup = view(r, Group).toString();
+    e.number = view(r, Number).toString();
+    e.group = view(r, Group).toString();
     e.keyed = m_keyed;
     if (m_keyed) {
-        e.imtyutb = view(r, Video).toString();
-        e.imtnote = view(r, Note).toString();
+        e.video = view(r, Video).toString();
+        e.note = view(r, Note).toString();
     }
     e.kind = r.kind;
     e.marked = r.marked;
@@ -232,7 +232,7 @@ ParsedCatalogue parseCatalogue(const QStringList& lines)
     return ParsedCatalogue(lines.join(u'\n'));
 }
 
-QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const QString& nnup,
+QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const QString& group,
                        bool ownerMode)
 {
     QList<int> listed;
@@ -250,7 +250,7 @@ QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const
             match = catalogue.kind(i) == 2;
             break;
         case ListingMode::Members:
-            match = catalogue.imtup(i) == nnup;
+            match = catalogue.group(i) == group;
             break;
         }
         if (match)
@@ -259,17 +259,17 @@ QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const
     return listed;
 }
 
-QList<ProductEntry> listCatalogue(const QStringList& lines, ListingMode mode, const QString& nnup,
+QList<ProductEntry> listCatalogue(const QStringList& lines, ListingMode mode, const QString& group,
                                   bool ownerMode)
 {
     const ParsedCatalogue catalogue = parseCatalogue(lines);
     QList<ProductEntry> entries;
-    for (int i : listRecords(catalogue, mode, nnup, ownerMode))
+    for (int i : listRecords(catalogue, mode, group, ownerMode))
         entries.append(catalogue.entry(i));
     return entries;
 }
 
-QList<ProductEntry> branchesOf(const QStringList& lines, const QString& brmtno)
+QList<ProductEntry> branchesOf(const QStringList& lines, const QString& productNumber)
 {
     QList<ProductEntry> entries;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -282,11 +282,11 @@ QList<ProductEntry> branchesOf(const QStringList& lines, const QString& brmtno)
         const qsizetype second = rest.indexOf(u':');
         const QString price = second < 0 ? QString() : rest.left(second);
         const QString name = rest.mid(second + 1, kMaxRest);
-        if (number == brmtno) {
+        if (number == productNumber) {
             ProductEntry entry;
             entry.text = cutAtPlus(name).toString();
             entry.price = price;
-            entry.imtno = number;
+            entry.number = number;
             entries.append(entry);
         }
     }
@@ -297,10 +297,10 @@ ProductDetail parseDetail(const QString& detail)
 {
     ProductDetail d;
     QString rest = detail;
-    d.imtno = cutField(rest);
-    d.imtup = cutField(rest);
-    d.imtyutb = cutField(rest);
-    d.imtnote = rest;
+    d.number = cutField(rest);
+    d.group = cutField(rest);
+    d.video = cutField(rest);
+    d.note = rest;
     return d;
 }
 

@@ -9,31 +9,31 @@
 
 namespace nuvo {
 
-// What the product list shows: "1" products, "2" groups, "3" members of group nnup.
+// What the product list shows: "1" products, "2" groups, "3" members of one group.
 enum class ListingMode { Products = 1, Groups = 2, Members = 3 };
 
 // One catalogue entry as read: what the list shows and what the listing modes test.
 struct ProductEntry {
-    QString text;    // imtnm
-    QString price;   // imtpr, the entry's button text
-    QString imtno;   // names the entry's picture, imtno + ".jpg"
-    QString imtup;   // the group the entry belongs to
-    QString imtyutb; // keyed format only
-    QString imtnote; // keyed format only
+    QString text;   // the name as listed
+    QString price;  // the entry's button text
+    QString number; // names the entry's picture, number + ".jpg"
+    QString group;  // the number of the group the entry belongs to
+    QString video;  // keyed format only
+    QString note;   // keyed format only
     bool keyed = false;
-    // imtcode as read, for the listing modes: 1 product, 2 group, 0 anything else.
+    // The kind code as read, for the listing modes: 1 product, 2 group, 0 anything else.
     qint8 kind = 0;
-    // imtcodeh is exactly "s".
+    // The marker is exactly "s": shown to customers.
     bool marked = false;
 
-    // The entry's hidden detail: imtno "!" imtup, and in the keyed format
-    // "!" imtyutb "!" imtnote as well.
+    // The entry's hidden detail: number "!" group, and in the keyed format
+    // "!" video "!" note as well.
     QString detail() const;
 };
 
 // The fields a catalogue line fills.
 struct CatalogueFields {
-    QString imtno, imtnm, imtpr, imtup, imtcode, imtcodeh, imtnote, imtyutb;
+    QString number, name, price, group, kind, marker, note, video;
 };
 
 // The field rule of the compact format: the text before the first "!" (empty when
@@ -62,8 +62,8 @@ public:
 
     QStringView text(qsizetype i) const { return view(m_records[i], Text); }
     QStringView price(qsizetype i) const { return view(m_records[i], Price); }
-    QStringView imtno(qsizetype i) const { return view(m_records[i], Number); }
-    QStringView imtup(qsizetype i) const { return view(m_records[i], Group); }
+    QStringView number(qsizetype i) const { return view(m_records[i], Number); }
+    QStringView group(qsizetype i) const { return view(m_records[i], Group); }
     QString detail(qsizetype i) const;
     qint8 kind(qsizetype i) const { return m_records[i].kind; }
     bool marked(qsizetype i) const { return m_records[i].marked; }
@@ -100,21 +100,21 @@ ParsedCatalogue parseCatalogue(const QStringList& lines);
 // The positions of the entries listed in the given mode, in file order. In owner
 // mode every compact entry counts as shown to customers; the keyed format has no
 // marker test.
-QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const QString& nnup,
+QList<int> listRecords(const ParsedCatalogue& catalogue, ListingMode mode, const QString& group,
                        bool ownerMode);
 
 // Both steps at once: the entries listed in the given mode.
-QList<ProductEntry> listCatalogue(const QStringList& lines, ListingMode mode, const QString& nnup,
+QList<ProductEntry> listCatalogue(const QStringList& lines, ListingMode mode, const QString& group,
                                   bool ownerMode);
 
 // The branch file's lines of one product: after the first line, each
 // "number:price:name" whose number equals the product's, as entries of the
 // branch list (text the name cut at its first "+", button text the price).
-QList<ProductEntry> branchesOf(const QStringList& lines, const QString& brmtno);
+QList<ProductEntry> branchesOf(const QStringList& lines, const QString& productNumber);
 
 // The values a tap reads back from an entry's detail.
 struct ProductDetail {
-    QString imtno, imtup, imtyutb, imtnote;
+    QString number, group, video, note;
 };
 ProductDetail parseDetail(const QString& detail);
 

@@ -107,7 +107,7 @@ std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
     const std::optional<CompanyRecord> company = scanCatalogue(workBuffer.lines());
     workBuffer.clear();
     if (company) {
-        workBuffer.setLines({company->imtno, company->imtnm, company->imtup, company->imtnote});
+        workBuffer.setLines({company->number, company->name, company->group, company->note});
         workBuffer.save(folder + kCompanyLoginFile);
     } else {
         workBuffer.setLines(lastUpdateLines(m_platform.clock->now().date()));

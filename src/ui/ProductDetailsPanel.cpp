@@ -171,11 +171,11 @@ void ProductDetailsPanel::showProduct(const ProductEntry& entry)
     m_tapped = true;
     m_nameLabel->setText(texts::productName + QStringLiteral(" : ") + m_name);
     m_priceLabel->setText(texts::price + QStringLiteral(" : ") + m_price);
-    m_numberLabel->setText(texts::number + QStringLiteral(" : ") + m_product.imtno);
+    m_numberLabel->setText(texts::number + QStringLiteral(" : ") + m_product.number);
     m_productNote->clear();
-    if (!m_product.imtnote.isEmpty())
-        m_productNote->setPlainText(m_product.imtnote);
-    m_videoButton->setVisible(!m_product.imtyutb.isEmpty());
+    if (!m_product.note.isEmpty())
+        m_productNote->setPlainText(m_product.note);
+    m_videoButton->setVisible(!m_product.video.isEmpty());
     showProductPicture();
 }
 
@@ -211,7 +211,7 @@ void ProductDetailsPanel::showBranches()
         const QString path = m_exchange.localStoreFolder() + branchFile;
         if (!isPlainName(branchFile) || !QFileInfo::exists(path))
             return;
-        m_branches->setEntries(branchesOf(readLines(path, fileLimits::branches), m_product.imtno),
+        m_branches->setEntries(branchesOf(readLines(path, fileLimits::branches), m_product.number),
                                m_exchange.localStoreFolder(), categoryPicture(m_store.mnmtup));
         if (m_branches->rowCount() > 10)
             m_branchList->setCurrentIndex(m_branches->index(0, 0));
@@ -220,7 +220,7 @@ void ProductDetailsPanel::showBranches()
 
 void ProductDetailsPanel::watchVideo()
 {
-    run([this] { openWebAddress(*m_platform.urlOpener, m_product.imtyutb); });
+    run([this] { openWebAddress(*m_platform.urlOpener, m_product.video); });
 }
 
 void ProductDetailsPanel::refreshPicture()
@@ -231,7 +231,7 @@ void ProductDetailsPanel::refreshPicture()
     run([this] {
         m_exchange.refreshPicture(pictureFile());
         showProductPicture();
-        Q_EMIT pictureRefreshed(m_product.imtno);
+        Q_EMIT pictureRefreshed(m_product.number);
     });
 }
 

@@ -58,7 +58,7 @@ protected:
 
 private:
     void showProductPicture();
-    QString pictureFile() const { return m_product.imtno + QStringLiteral(".jpg"); }
+    QString pictureFile() const { return m_product.number + QStringLiteral(".jpg"); }
     void run(const std::function<void()>& body);
 
     Platform& m_platform;

@@ -126,16 +126,16 @@ void ProductListModel::applyFilter(const QString& query, bool keepIfSame)
     endResetModel();
 }
 
-void ProductListModel::forgetPicture(const QString& imtno)
+void ProductListModel::forgetPicture(const QString& number)
 {
     for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (m_all->imtno(it.key()) == imtno)
+        if (m_all->number(it.key()) == number)
             it = m_pictures.erase(it);
         else
             ++it;
     }
     for (int row = 0; row < m_visible.size(); ++row) {
-        if (m_all->imtno(m_visible[row]) == imtno)
+        if (m_all->number(m_visible[row]) == number)
             Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
 }
@@ -169,7 +169,7 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole: {
         auto it = m_pictures.find(i);
         if (it == m_pictures.end()) {
-            const QStringView number = m_all->imtno(i);
+            const QStringView number = m_all->number(i);
             const QString file = m_folder + number.toString() + QStringLiteral(".jpg");
             QIcon icon = m_categoryIcon;
             if (!number.isEmpty() && QFileInfo::exists(file)) {

@@ -36,7 +36,7 @@ public:
     // Shows only listed entries whose text holds the query, as people spell it.
     void setFilter(const QString& query);
     // The picture of the entries numbered so is looked for again (it was fetched anew).
-    void forgetPicture(const QString& imtno);
+    void forgetPicture(const QString& number);
 
     ProductEntry entry(int row) const { return m_all->entry(m_visible[row]); }
     QModelIndex index(int row, int column = 0,

@@ -163,7 +163,7 @@ bool ShoppingWindow::tapEntry(int row)
     run([this, row, &done] {
         m_details->showProduct(m_productList->entry(row));
         if (m_productList->listLevel() == ProductListPanel::GroupLevel)
-            m_productList->openGroup(m_details->product().imtno);
+            m_productList->openGroup(m_details->product().number);
         done = true;
     });
     return done;
@@ -193,7 +193,7 @@ void ShoppingWindow::addToCart()
     const QString name = m_details->name();
     bool added = false;
     run([this, &name, &added] {
-        m_cart.add(m_details->product().imtno, name, m_productList->quantityText(),
+        m_cart.add(m_details->product().number, name, m_productList->quantityText(),
                    m_details->price());
         m_productList->setLastAdded(name);
         added = true;

@@ -36,25 +36,25 @@ TEST(CompactCatalogue, MarkerKindAndModes)
         << "owner mode lists every line";
 
     const ProductDetail d = parseDetail("12!0");
-    EXPECT_EQ(d.imtno, "12");
-    EXPECT_EQ(d.imtup, "");
-    EXPECT_EQ(d.imtyutb, "");
-    EXPECT_EQ(d.imtnote, "0");
+    EXPECT_EQ(d.number, "12");
+    EXPECT_EQ(d.group, "");
+    EXPECT_EQ(d.video, "");
+    EXPECT_EQ(d.note, "0");
 }
 
 TEST(CompactCatalogue, MissingSeparatorsGiveEmptyFields)
 {
     CatalogueFields f;
     splitCompactLine("s1:only a name", f);
-    EXPECT_EQ(f.imtcodeh, "s");
-    EXPECT_EQ(f.imtcode, "1");
-    EXPECT_EQ(f.imtup, "");
-    EXPECT_EQ(f.imtno, "");
-    EXPECT_EQ(f.imtnm, "only a name");
+    EXPECT_EQ(f.marker, "s");
+    EXPECT_EQ(f.kind, "1");
+    EXPECT_EQ(f.group, "");
+    EXPECT_EQ(f.number, "");
+    EXPECT_EQ(f.name, "only a name");
     splitCompactLine("no colon!7!2!x", f);
-    EXPECT_EQ(f.imtcodeh, "");
-    EXPECT_EQ(f.imtup, "no colon");
-    EXPECT_EQ(f.imtnm, "x");
+    EXPECT_EQ(f.marker, "");
+    EXPECT_EQ(f.group, "no colon");
+    EXPECT_EQ(f.name, "x");
 }
 
 TEST(KeyedCatalogue, EveryEntryListedAndFieldsKeptFromTheEntryBefore)

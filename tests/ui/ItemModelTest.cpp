@@ -89,7 +89,7 @@ TEST_F(ItemModel, DirectoryEntriesAreReplacedInOneResetAndShowTheirRoles)
 ProductEntry product(const QString& number, const QString& name, const QString& price)
 {
     ProductEntry e;
-    e.imtno = number;
+    e.number = number;
     e.text = name;
     e.price = price;
     e.kind = 1;
@@ -118,7 +118,7 @@ TEST_F(ItemModel, ProductsNarrowAsTheQueryGrowsAndWidenWhenItShrinks)
     model.setFilter("");
     EXPECT_EQ(model.rowCount(), 4);
     EXPECT_EQ(reset.count(), 4) << "one reset per query";
-    EXPECT_EQ(model.entry(2).imtno, "3");
+    EXPECT_EQ(model.entry(2).number, "3");
 
     // A new listing keeps the query that is typed.
     model.setFilter("ز");
@@ -151,7 +151,7 @@ TEST_F(ItemModel, AFetchedPictureRedrawsOnlyTheRowsOfItsProduct)
     for (int i = 0; i < 2; ++i) {
         const QModelIndex row = changed.at(i).at(0).toModelIndex();
         EXPECT_EQ(row, changed.at(i).at(1).toModelIndex());
-        EXPECT_EQ(model.entry(row.row()).imtno, "7");
+        EXPECT_EQ(model.entry(row.row()).number, "7");
         EXPECT_EQ(changed.at(i).at(2).value<QList<int>>(), QList<int>{Qt::DecorationRole});
     }
     const QImage shown =
