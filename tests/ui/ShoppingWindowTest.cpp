@@ -595,6 +595,12 @@ TEST_F(ShoppingWindow, BranchesPictureRefreshAndSlides)
     EXPECT_EQ(tiles->count(), 1);
     EXPECT_EQ(QDir(filePath("nour")).entryList({"slide*"}), QStringList{"slide1.jpg"});
     EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    // A slide fills its page however the window is resized after it was shown.
+    showTab(3);
+    shop->resize(shop->width(), shop->height() + 120);
+    settle();
+    EXPECT_EQ(tiles->iconSize(), tiles->viewport()->size());
 }
 
 TEST_F(ShoppingWindow, APriceButtonAddsTheProductOfItsOwnRow)
@@ -823,9 +829,12 @@ TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
     tap("مجموعة 1");
     tap("مادة 100");
     click(shop.get(), ui::kAddButton);
+    click(shop.get(), ui::kBranchesButton);
     ASSERT_EQ(shop->cart().lines().size(), 1);
     shop->hide();
     click(form.get(), ui::kStartShoppingButton);
+    EXPECT_FALSE(shopChild<QPushButton>(ui::kBranchesButton)->isHidden())
+        << "the details start again on the picture, with the branches button";
     EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "--");
     EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), "");
     click(shop.get(), ui::kAddButton);
