@@ -1,9 +1,7 @@
 #include "NoteExchange.h"
 
 #include "AppState.h"
-#include "Dialogs.h"
 #include "FileError.h"
-#include "Platform.h"
 #include "SafeName.h"
 #include "TextFile.h"
 #include "Texts.h"
@@ -17,33 +15,28 @@ namespace {
 const QString kFetchedNote = QStringLiteral("ttmp.doc");
 }
 
-NoteExchange::NoteExchange(Platform& platform, AppState& state, StoreServer& server)
-    : m_platform(platform)
-    , m_state(state)
+NoteExchange::NoteExchange(AppState& state, StoreServer& server)
+    : m_state(state)
     , m_server(server)
 {}
 
-void NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStringList& lines,
-                            bool quiet)
+Done NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStringList& lines)
 {
     const QString name = noteFileName(namePart, kind, m_state.ownerMode());
     requirePlainName(name);
     const QString staging = m_state.currentDir() + name;
     writeLines(staging, lines, TextEncoding::Utf8Bom);
-    m_gupflg = kind;
     const StoreServer::UploadOutcome outcome =
         m_server.replace(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
                          staging, name, texts::sendingNote);
-    if (outcome == StoreServer::UploadOutcome::Sent) {
-        if (!quiet)
-            m_platform.dialogs->showMessage(texts::sent);
-        QFile::remove(staging);
-    }
+    if (outcome != StoreServer::UploadOutcome::Sent)
+        return {};
+    QFile::remove(staging);
+    return done(texts::sent);
 }
 
-bool NoteExchange::doimportdcmn(NoteKind kind)
+bool NoteExchange::fetchNote(NoteKind kind)
 {
-    m_gupflg = kind;
     const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
     const QString path = m_state.currentDir() + kFetchedNote;
     const TransferOutcome outcome =

@@ -122,4 +122,10 @@ QStringList messageLogEntry(const QString& stamp, const QStringList& noteLines)
     return QStringList{stamp, QStringLiteral(" ")} + noteLines;
 }
 
+QStringList signedNote(QStringList noteLines, const QString& signature)
+{
+    noteLines << QString() << signature;
+    return noteLines;
+}
+
 } // namespace nuvo

@@ -50,5 +50,7 @@ QStringList periodicPositionNote(const QString& latitude, const QString& longitu
 
 // A log entry of the messages panel: the stamp, a line of one blank, the note's lines.
 QStringList messageLogEntry(const QString& stamp, const QStringList& noteLines);
+// A note signed for sending by hand: its lines, an empty line and the signature.
+QStringList signedNote(QStringList noteLines, const QString& signature);
 
 } // namespace nuvo

@@ -2,9 +2,10 @@
 
 #include "AppState.h"
 #include "Devices.h"
-#include "Dialogs.h"
 #include "Platform.h"
 #include "Texts.h"
+
+#include <exception>
 
 namespace nuvo {
 
@@ -13,59 +14,49 @@ PhoneContact::PhoneContact(Platform& platform, AppState& state)
     , m_state(state)
 {}
 
-bool PhoneContact::btnMakeCallClick()
+Outcome<PhoneContact::CallStart> PhoneContact::callStore(const QString& number, TellLater tell)
 {
-    return callRequest();
-}
-
-bool PhoneContact::Sendcal(const QString& number)
-{
-    if (!m_platform.dialer || !m_platform.dialer->isSupported()) {
-        m_platform.dialogs->showMessage(texts::dialerNotSupported);
-        return true;
-    }
+    if (!m_platform.dialer || !m_platform.dialer->isSupported())
+        return {CallStart::NoDialer, texts::dialerNotSupported};
     m_state.setTelephoneNumber(number.trimmed());
-    return callRequest();
+    return callNumber(std::move(tell));
 }
 
-bool PhoneContact::callRequest()
+Outcome<PhoneContact::CallStart> PhoneContact::callNumber(TellLater tell)
 {
-    if (!m_platform.dialer || !m_platform.dialer->isSupported()) {
-        m_platform.dialogs->showMessage(texts::dialerNotSupported);
-        return true;
-    }
-    if (m_state.telephoneNumber().isEmpty()) {
-        m_platform.dialogs->showMessage(texts::typeANumber);
-        return false;
-    }
-    // The platform's name of the call permission is left empty, as the request has always carried
-    // it.
+    if (!m_platform.dialer || !m_platform.dialer->isSupported())
+        return {CallStart::NoDialer, texts::dialerNotSupported};
+    if (m_state.telephoneNumber().isEmpty())
+        return {CallStart::NoNumber, texts::typeANumber};
+    // The platform's name of the call permission is left empty, as the request has always
+    // carried it.
     m_platform.permissions->request(
         {QString()},
-        [this](const QStringList&, std::function<void()> proceed) {
-            m_platform.dialogs->showMessage(texts::callRationale);
+        [tell](const QStringList&, std::function<void()> proceed) {
+            tell(texts::callRationale);
             proceed();
         },
-        [this](const QStringList&, const QList<bool>& granted) {
+        [this, tell](const QStringList&, const QList<bool>& granted) {
             if (granted.size() == 1 && granted.first())
                 m_platform.dialer->call(m_state.telephoneNumber());
             else
-                m_platform.dialogs->showMessage(texts::callRefused);
+                tell(texts::callRefused);
         });
-    return true;
+    return {CallStart::Requested, {}};
 }
 
-void PhoneContact::SendSMS(const QString& number, const QString& message)
+Done PhoneContact::sendSms(const QString& number, const QString& message)
 {
-    if (!m_platform.sms || !m_platform.sms->isAvailable()) {
-        m_platform.dialogs->showMessage(texts::smsUnavailable);
-        return;
-    }
+    if (!m_platform.sms || !m_platform.sms->isAvailable())
+        return notDone(texts::smsUnavailable);
+    // A service that fails reports it by throwing; anything else is a fault of ours
+    // and goes on to the handler's guard.
     try {
         m_platform.sms->send(number, message);
-    } catch (...) {
-        m_platform.dialogs->showMessage(texts::connectError);
+    } catch (const std::exception&) {
+        return notDone(texts::connectError);
     }
+    return done();
 }
 
 } // namespace nuvo

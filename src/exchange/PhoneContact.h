@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace nuvo {
 
@@ -12,19 +16,21 @@ struct Platform;
 // the services window shows it and the store card's call writes it.
 class PhoneContact {
 public:
+    // How a call request ended at once; the permission's answer comes later.
+    enum class CallStart { Requested, NoDialer, NoNumber };
+    // Shows a message that arrives after the requesting handler returned.
+    using TellLater = std::function<void(const QString& message)>;
+
     PhoneContact(Platform& platform, AppState& state);
 
-    // The call picture: calls the number as typed. Returns false when the number
-    // was empty, so the caller can put the focus on the number field.
-    bool btnMakeCallClick();
+    // Calls the number to call as it stands.
+    Outcome<CallStart> callNumber(TellLater tell);
     // The store card's call: the number, trimmed, becomes the number to call first.
-    bool Sendcal(const QString& number);
-    // Hands a text message to the platform; a failure shows "connect error.".
-    void SendSMS(const QString& number, const QString& message);
+    Outcome<CallStart> callStore(const QString& number, TellLater tell);
+    // Hands a text message to the platform; a failure says "connect error.".
+    Done sendSms(const QString& number, const QString& message);
 
 private:
-    bool callRequest();
-
     Platform& m_platform;
     AppState& m_state;
 };

@@ -26,16 +26,17 @@ Profile withPlaceholders(Profile profile)
     return profile;
 }
 
-Profile loadProfile(LineBuffer& workBuffer, const QString& currentDir)
+ProfileRead loadProfile(const QString& currentDir)
 {
-    workBuffer.clear();
-    Profile profile;
+    ProfileRead read;
     const QString path = currentDir + kProfileFile;
     if (!QFileInfo::exists(path))
-        return profile;
-    workBuffer.load(path);
-    const QStringList& lines = workBuffer.lines();
+        return read;
+    const DecodedText decoded = readText(path);
+    read.encoding = decoded.encoding;
+    const QStringList lines = splitLines(decoded.text);
     const qsizetype n = lines.size();
+    Profile& profile = read.profile;
     if (n >= 2) {
         profile.name = lines[0];
         profile.mobile = lines[1];
@@ -44,38 +45,37 @@ Profile loadProfile(LineBuffer& workBuffer, const QString& currentDir)
         profile.city = lines[2];
     if (n >= 4)
         profile.address = lines[3];
-    return profile;
+    return read;
 }
 
-void saveProfile(LineBuffer& workBuffer, const QString& currentDir, const Profile& profile,
-                 ProfileLines which)
+void saveProfile(const QString& currentDir, const Profile& profile, ProfileLines which,
+                 TextEncoding encoding)
 {
-    workBuffer.clear();
-    workBuffer.append(profile.name.trimmed());
-    workBuffer.append(profile.mobile.trimmed());
-    if (which == ProfileLines::All) {
-        workBuffer.append(profile.city.trimmed());
-        workBuffer.append(profile.address.trimmed());
-    }
-    workBuffer.save(currentDir + kProfileFile);
+    QStringList lines{profile.name.trimmed(), profile.mobile.trimmed()};
+    if (which == ProfileLines::All)
+        lines << profile.city.trimmed() << profile.address.trimmed();
+    writeLines(currentDir + kProfileFile, lines, encoding);
 }
 
-void loadCompanyLogin(LineBuffer& workBuffer, const QString& currentDir, CompanyLogin& login)
+CompanyLoginRead loadCompanyLogin(const QString& currentDir, CompanyLogin login)
 {
+    CompanyLoginRead read{std::move(login), std::nullopt};
     const QString path = currentDir + kCompanyLoginFile;
     if (!QFileInfo::exists(path))
-        return;
-    workBuffer.load(path);
-    const QStringList& lines = workBuffer.lines();
+        return read;
+    const DecodedText decoded = readText(path);
+    read.encoding = decoded.encoding;
+    const QStringList lines = splitLines(decoded.text);
     const qsizetype n = lines.size();
     if (n >= 2)
-        login.cmppasw = lines[0];
+        read.login.cmppasw = lines[0];
     if (n >= 3)
-        login.cmpname = lines[1];
+        read.login.cmpname = lines[1];
     if (n >= 4)
-        login.cmpmobl = lines[2];
+        read.login.cmpmobl = lines[2];
     if (n == 4)
-        login.cmpnote = lines[3];
+        read.login.cmpnote = lines[3];
+    return read;
 }
 
 } // namespace nuvo

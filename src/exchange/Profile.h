@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nuvo {
 
 // The customer's four profile fields as the edits hold them.
@@ -32,18 +34,26 @@ Profile profilePlaceholders();
 // Each empty field of the profile receives its placeholder.
 Profile withPlaceholders(Profile profile);
 
-// Empties the work buffer and, when the profile file exists in currentDir, takes
-// the fields from it: a file of one line sets none, lines beyond the fourth are
-// ignored, values are taken as they stand.
-Profile loadProfile(LineBuffer& workBuffer, const QString& currentDir);
+// The profile as its file holds it, and the encoding the file was read in; without
+// the file, empty fields and no encoding. A file of one line sets no field, lines
+// beyond the fourth are ignored, values are taken as they stand.
+struct ProfileRead {
+    Profile profile;
+    std::optional<TextEncoding> encoding;
+};
+ProfileRead loadProfile(const QString& currentDir);
 
 enum class ProfileLines { NameAndMobile, All };
 // Replaces the profile file with the trimmed fields, two or four lines.
-void saveProfile(LineBuffer& workBuffer, const QString& currentDir, const Profile& profile,
-                 ProfileLines which);
+void saveProfile(const QString& currentDir, const Profile& profile, ProfileLines which,
+                 TextEncoding encoding);
 
-// Reads filnm1.txt when present into the values it sets; missing lines keep
-// what the record held before.
-void loadCompanyLogin(LineBuffer& workBuffer, const QString& currentDir, CompanyLogin& login);
+// The company login record with the values filnm1.txt sets when present; missing
+// lines keep what `login` held. The encoding is the file's, when it was read.
+struct CompanyLoginRead {
+    CompanyLogin login;
+    std::optional<TextEncoding> encoding;
+};
+CompanyLoginRead loadCompanyLogin(const QString& currentDir, CompanyLogin login);
 
 } // namespace nuvo

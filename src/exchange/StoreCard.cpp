@@ -29,7 +29,7 @@ void deriveOwnerCodes(const QString& v, QString& lusrnm, QString& lpasswrd)
     lpasswrd = v.mid(25, 3) + (point < 0 ? QString() : x.left(point));
 }
 
-bool readStoreCard(const QStringList& lines, const QString& s, const QString& customerName,
+bool readStoreCard(const QStringList& lines, const QString& number, const QString& customerName,
                    CurrentStore& store, StoreCardTexts& card)
 {
     bool found = false;
@@ -41,7 +41,7 @@ bool readStoreCard(const QStringList& lines, const QString& s, const QString& cu
         if (!found) {
             if (key == u"1_1") {
                 store.ltswqn = store.bltswqn = line.value();
-                found = store.ltswqn == s;
+                found = store.ltswqn == number;
             }
             continue;
         }
@@ -50,20 +50,20 @@ bool readStoreCard(const QStringList& lines, const QString& s, const QString& cu
         const QString value = line.value();
         if (key == u"1_2") {
             store.lcmonm = value;
-            card.label29 = texts::youAreShoppingAt + value;
-            card.label11 = texts::currentlyAt + u' ' + value;
-            card.label10 = texts::currentlyAt + u' ' + customerName;
+            card.shoppingAt = texts::youAreShoppingAt + value;
+            card.storeAt = texts::currentlyAt + u' ' + value;
+            card.customerAt = texts::currentlyAt + u' ' + customerName;
         } else if (key == u"1_4") {
             store.mnmtup = value;
         } else if (key == u"1_6") {
-            card.label28 = value;
+            card.description = value;
         } else if (key == u"1_7") {
             store.websit = value;
         } else if (key == u"1_8") {
             store.mobno = value;
-            card.messageEdit = texts::writeAMessage;
+            card.messagePrompt = texts::writeAMessage;
         } else if (key == u"2_4") {
-            card.label27 = value;
+            card.headline = value;
         } else if (key == u"2_6") {
             deriveOwnerCodes(value, store.lusrnm, store.lpasswrd);
         } else if (key == u"2_8") {
@@ -83,7 +83,7 @@ bool readStoreCard(const QStringList& lines, const QString& s, const QString& cu
         }
     }
     if (found) {
-        store.kmlFile = s + QStringLiteral(".jpg");
+        store.kmlFile = number + QStringLiteral(".jpg");
     }
     return found;
 }

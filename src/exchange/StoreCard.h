@@ -10,21 +10,21 @@ namespace nuvo {
 
 // What the store card shows, for each text the record set.
 struct StoreCardTexts {
-    std::optional<QString> label27;     // headline ("2_4")
-    std::optional<QString> label28;     // description ("1_6")
-    std::optional<QString> label29;     // "انت تتسوق من " + name
-    std::optional<QString> label10;     // "حاليا موقع:" + customer name
-    std::optional<QString> label11;     // "حاليا موقع:" + store name
-    std::optional<QString> messageEdit; // "اكنب رسالة" when the record has a mobile number
+    std::optional<QString> headline;      // "2_4"
+    std::optional<QString> description;   // "1_6"
+    std::optional<QString> shoppingAt;    // "انت تتسوق من " + store name
+    std::optional<QString> customerAt;    // "حاليا موقع:" + customer name
+    std::optional<QString> storeAt;       // "حاليا موقع:" + store name
+    std::optional<QString> messagePrompt; // "اكنب رسالة" when the record has a mobile number
 };
 
 // The owner code and second code derived from a "2_6" value.
 void deriveOwnerCodes(const QString& value, QString& lusrnm, QString& lpasswrd);
 
-// Reads the record of store number s from the directory's lines into the current
+// Reads the record of store `number` from the directory's lines into the current
 // store. customerName is the name edit's text at that moment. Returns whether
 // the record was found; ltswqn and bltswqn follow every "1_1" passed.
-bool readStoreCard(const QStringList& lines, const QString& s, const QString& customerName,
+bool readStoreCard(const QStringList& lines, const QString& number, const QString& customerName,
                    CurrentStore& store, StoreCardTexts& card);
 
 } // namespace nuvo

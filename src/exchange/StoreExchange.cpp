@@ -3,7 +3,6 @@
 #include "AppState.h"
 #include "Catalogue.h"
 #include "Clock.h"
-#include "Dialogs.h"
 #include "Platform.h"
 #include "Profile.h"
 #include "SafeName.h"
@@ -31,20 +30,12 @@ QString StoreExchange::localStoreFolder() const
     return m_state.currentDir() + store().tfolder + m_state.splsh();
 }
 
-void StoreExchange::checkLocalStoreFolder()
+QString StoreExchange::makeLocalStoreFolder()
 {
     const QString folder = localStoreFolder();
     if (!QFileInfo(folder).isDir() && !QDir(m_state.currentDir()).mkdir(m_state.store.tfolder))
-        m_platform.dialogs->showMessage(m_state.store.tfolder);
-}
-
-std::optional<QStringList> StoreExchange::directoryLines(LineBuffer& workBuffer) const
-{
-    const QString path = m_state.currentDir() + kDirectoryFile;
-    if (!QFileInfo::exists(path))
-        return std::nullopt;
-    workBuffer.load(path, fileLimits::directory);
-    return workBuffer.lines();
+        return m_state.store.tfolder;
+    return {};
 }
 
 std::optional<DecodedText> StoreExchange::directoryText() const
@@ -55,7 +46,7 @@ std::optional<DecodedText> StoreExchange::directoryText() const
     return readText(path, fileLimits::directory);
 }
 
-void StoreExchange::doimportacnts()
+void StoreExchange::fetchDirectory()
 {
     const QString dir = m_state.currentDir();
     m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStoreOf(m_state.store),
@@ -63,7 +54,7 @@ void StoreExchange::doimportacnts()
                              {kDirectoryFile}, texts::loadingDirectory);
 }
 
-void StoreExchange::dodownload()
+void StoreExchange::fetchStorePicture()
 {
     const QString& name = m_state.store.kmlFile;
     requirePlainName(name);
@@ -71,52 +62,52 @@ void StoreExchange::dodownload()
                       m_state.currentDir() + name, true, texts::loadingStorePicture);
 }
 
-std::optional<bool> StoreExchange::statusCheck()
+Outcome<std::optional<bool>> StoreExchange::checkStatus()
 {
-    checkLocalStoreFolder();
+    // Nothing fetched can be kept without the local store folder.
+    if (QString refused = makeLocalStoreFolder(); !refused.isEmpty())
+        return {std::nullopt, refused};
     const QString folder = localStoreFolder();
     m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
                       kStatusFile, folder + kStatusFile, false, texts::checkingForUpdate);
     if (!QFileInfo::exists(folder + kStatusFile))
-        return std::nullopt;
-    return storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile);
+        return {};
+    return {storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile), {}};
 }
 
-std::optional<qsizetype> StoreExchange::catalogueUpdate(LineBuffer& workBuffer)
+Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalogue()
 {
     const QString number = m_state.store.ltswqn;
     requirePlainName(number);
     const QString folder = localStoreFolder();
 
-    checkLocalStoreFolder();
+    if (QString refused = makeLocalStoreFolder(); !refused.isEmpty())
+        return {std::nullopt, refused};
     const QString branches = number + QStringLiteral("br.jsn");
     m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), branches,
                       folder + branches, false, texts::loadingProducts);
 
-    checkLocalStoreFolder();
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
     m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
                              archive, folder + archive, folder + catalogue, folder, {},
                              texts::loadingProducts);
     if (!QFileInfo::exists(folder + catalogue))
-        return std::nullopt;
+        return {};
 
-    workBuffer.load(folder + catalogue, fileLimits::catalogue);
-    const qsizetype lineCount = workBuffer.count();
-    const std::optional<CompanyRecord> company = scanCatalogue(workBuffer.lines());
-    workBuffer.clear();
-    if (company) {
-        workBuffer.setLines({company->number, company->name, company->group, company->note});
-        workBuffer.save(folder + kCompanyLoginFile);
-    } else {
-        workBuffer.setLines(lastUpdateLines(m_platform.clock->now().date()));
-        workBuffer.save(folder + kLastUpdateFile);
-    }
-    return lineCount;
+    const DecodedText read = readText(folder + catalogue, fileLimits::catalogue);
+    const QStringList lines = splitLines(read.text);
+    const std::optional<CompanyRecord> company = scanCatalogue(lines);
+    if (company)
+        writeLines(folder + kCompanyLoginFile,
+                   {company->number, company->name, company->group, company->note}, read.encoding);
+    else
+        writeLines(folder + kLastUpdateFile, lastUpdateLines(m_platform.clock->now().date()),
+                   read.encoding);
+    return {CatalogueRead{lines.size(), read.encoding}, {}};
 }
 
-void StoreExchange::doimportkshf(const QString& code)
+void StoreExchange::fetchStatement(const QString& code)
 {
     // The code is typed by the user: it must name a file in the working directory.
     if (!code.isEmpty())
@@ -137,7 +128,7 @@ void StoreExchange::refreshPicture(const QString& name)
                       localStoreFolder() + name, true, texts::loadingPicture);
 }
 
-void StoreExchange::dodownloadsld()
+void StoreExchange::fetchSlides()
 {
     QStringList names;
     for (int n = 1; n <= kSlides; ++n)
@@ -146,19 +137,21 @@ void StoreExchange::dodownloadsld()
                             localStoreFolder(), texts::loadingSlides);
 }
 
-void StoreExchange::openftp()
+void StoreExchange::fetchLedger()
 {
     // The local ledger is replaced only by a whole one from the server.
     m_server.downloadWhole(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
                            kLedger, m_state.currentDir() + kLedger, texts::loadingLedger);
 }
 
-void StoreExchange::puttoftp()
+Done StoreExchange::sendLedger()
 {
-    if (m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                         m_state.currentDir() + kLedger, kLedger,
-                         texts::sendingLedger) == StoreServer::UploadOutcome::NothingToSend)
-        m_platform.dialogs->showMessage(texts::noLedgerToSend);
+    const StoreServer::UploadOutcome outcome =
+        m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                         m_state.currentDir() + kLedger, kLedger, texts::sendingLedger);
+    if (outcome == StoreServer::UploadOutcome::NothingToSend)
+        return notDone(texts::noLedgerToSend);
+    return {outcome == StoreServer::UploadOutcome::Sent, {}};
 }
 
 } // namespace nuvo

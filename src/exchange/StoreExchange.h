@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Outcome.h"
 #include "StoreDirectory.h"
 #include "StoreServer.h"
 #include "TextFile.h"
@@ -24,32 +25,34 @@ public:
     TransferWorker& transfers() { return m_server.transfers(); }
 
     // Fetches "actaswq.zip" from "public_html/" and unpacks it into the working directory.
-    void doimportacnts();
+    void fetchDirectory();
     // Fetches the current store's picture from its parent folder, when listed there.
-    void dodownload();
+    void fetchStorePicture();
     // Fetches the status file; with it on disk, whether the catalogue is up to date.
-    std::optional<bool> statusCheck();
+    Outcome<std::optional<bool>> checkStatus();
     // Fetches the branch file and the catalogue archive and unpacks it. With a
-    // catalogue on disk, returns its line count and writes the company record or
-    // the last-update date.
-    std::optional<qsizetype> catalogueUpdate(LineBuffer& workBuffer);
+    // catalogue on disk, gives its line count and encoding, and writes the company
+    // record or the last-update date in that encoding.
+    struct CatalogueRead {
+        qsizetype lineCount = 0;
+        TextEncoding encoding = TextEncoding::Utf8;
+    };
+    Outcome<std::optional<CatalogueRead>> updateCatalogue();
 
     // The statement file of a code: fetched into the working directory.
-    void doimportkshf(const QString& code);
+    void fetchStatement(const QString& code);
     // The ledger file "gnledger.xml": fetched from, or sent to, the store folder.
-    void openftp();
-    void puttoftp();
+    void fetchLedger();
+    Done sendLedger();
 
     // A product's picture fetched again into the local store folder, when listed.
     void refreshPicture(const QString& name);
     // The slides "slide1.jpg" to "slide9.jpg" on one connection; a slide the server no
     // longer has is gone locally too.
-    void dodownloadsld();
+    void fetchSlides();
     static QString slideName(int n) { return QStringLiteral("slide%1.jpg").arg(n); }
     static constexpr int kSlides = 9;
 
-    // The directory's lines, or nothing when the file is missing.
-    std::optional<QStringList> directoryLines(LineBuffer& workBuffer) const;
     // The directory's decoded text, or nothing when the file is missing.
     std::optional<DecodedText> directoryText() const;
 
@@ -63,8 +66,8 @@ public:
 private:
     const CurrentStore& store() const;
 
-    // Creates the local store folder when missing; says so when it cannot.
-    void checkLocalStoreFolder();
+    // Creates the local store folder when missing; what to tell when it cannot.
+    QString makeLocalStoreFolder();
 
     Platform& m_platform;
     AppState& m_state;

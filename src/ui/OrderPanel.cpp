@@ -393,7 +393,9 @@ void OrderPanel::sendTextMessage()
     const QString note = m_note->toPlainText();
     if (!note.isEmpty())
         message += note.split(u'\n').join(QStringLiteral("\r\n"));
-    PhoneContact(m_platform, m_state).SendSMS(m_state.companyLogin.cmpmobl, message);
+    showMessageOf(
+        *m_platform.dialogs,
+        PhoneContact(m_platform, m_state).sendSms(m_state.companyLogin.cmpmobl, message).message);
 }
 
 } // namespace nuvo

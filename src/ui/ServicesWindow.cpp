@@ -349,7 +349,7 @@ void ServicesWindow::Button20Click()
     StatementGrid grid = statementHeadings();
     run([&] {
         const QString code = TMSFMXEdit3->text();
-        m_exchange.doimportkshf(code);
+        m_exchange.fetchStatement(code);
         const QString file = m_state.currentDir() + code + QStringLiteral(".html");
         if (QFileInfo::exists(file))
             fillStatement(readLines(file, fileLimits::statement), grid);
@@ -360,7 +360,10 @@ void ServicesWindow::Button20Click()
 
 void ServicesWindow::btnMakeCallClick()
 {
-    if (!m_phone.btnMakeCallClick())
+    const auto outcome = m_phone.callNumber(
+        [this](const QString& message) { showMessageOf(*m_platform.dialogs, message); });
+    showMessageOf(*m_platform.dialogs, outcome.message);
+    if (outcome.result == PhoneContact::CallStart::NoNumber)
         edtTelephoneNumber->setFocus();
 }
 

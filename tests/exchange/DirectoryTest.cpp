@@ -244,12 +244,12 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
     EXPECT_EQ(store.lgooglplc, "33.5-36.2");
     EXPECT_EQ(store.lprlist, "prices");
     EXPECT_EQ(store.kmlFile, "701.jpg");
-    EXPECT_EQ(card.label27, "headline");
-    EXPECT_EQ(card.label28, "description");
-    EXPECT_EQ(card.label29, "انت تتسوق من متجر النور");
-    EXPECT_EQ(card.label10, "حاليا موقع: Ali");
-    EXPECT_EQ(card.label11, "حاليا موقع: متجر النور");
-    EXPECT_EQ(card.messageEdit, "اكنب رسالة");
+    EXPECT_EQ(card.headline, "headline");
+    EXPECT_EQ(card.description, "description");
+    EXPECT_EQ(card.shoppingAt, "انت تتسوق من متجر النور");
+    EXPECT_EQ(card.customerAt, "حاليا موقع: Ali");
+    EXPECT_EQ(card.storeAt, "حاليا موقع: متجر النور");
+    EXPECT_EQ(card.messagePrompt, "اكنب رسالة");
 
     // The last record of the file lacks most keys: they keep the previous store's values.
     StoreCardTexts second;
@@ -258,15 +258,15 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
     EXPECT_EQ(store.tfolder, "second");
     EXPECT_EQ(store.lbfrfoldrnm, "syria");
     EXPECT_EQ(store.mobno, "0933111222");
-    EXPECT_FALSE(second.label27.has_value());
-    EXPECT_FALSE(second.messageEdit.has_value());
+    EXPECT_FALSE(second.headline.has_value());
+    EXPECT_FALSE(second.messagePrompt.has_value());
 
     // A number not in the file changes no card field; the numbers follow the last record.
     StoreCardTexts none;
     EXPECT_FALSE(readStoreCard(lines, "999", "Ali", store, none));
     EXPECT_EQ(store.ltswqn, "702");
     EXPECT_EQ(store.lcmonm, "second");
-    EXPECT_FALSE(none.label29.has_value());
+    EXPECT_FALSE(none.shoppingAt.has_value());
 }
 
 TEST(CatalogueScan, FirstCompanyRecordAndTheCaption)

@@ -153,25 +153,25 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
     serve();
     // Sending without a local ledger leaves the store's ledger alone.
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
-    exchange->puttoftp();
-    EXPECT_EQ(dialogs.messages(), QStringList{texts::noLedgerToSend});
+    EXPECT_EQ(exchange->sendLedger().message, texts::noLedgerToSend);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "server ledger");
 
     // Fetching when the server has none keeps the local one.
     EXPECT_TRUE(QFile::remove(folder() + "gnledger.xml"));
     EXPECT_TRUE(putFile(local("gnledger.xml"), "local ledger"));
     dialogs.clear();
-    exchange->openftp();
+    exchange->fetchLedger();
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("gnledger.xml")), "local ledger");
 
     // A whole ledger replaces the local one; a send replaces the server's.
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
     dialogs.clear();
-    exchange->openftp();
+    exchange->fetchLedger();
     EXPECT_EQ(fileBytes(local("gnledger.xml")), "server ledger");
     EXPECT_TRUE(putFile(local("gnledger.xml"), "sent ledger"));
-    exchange->puttoftp();
+    EXPECT_TRUE(exchange->sendLedger().done);
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "sent ledger");
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
@@ -180,7 +180,7 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
     // A server that sends half of the file and says it is complete.
     serve({"--short-downloads"});
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "a ledger of some length"));
-    exchange->openftp();
+    exchange->fetchLedger();
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("gnledger.xml")), "sent ledger") << "the local ledger stays whole";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"gnledger.xml"});

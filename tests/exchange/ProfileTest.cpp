@@ -40,7 +40,6 @@ protected:
         writeFileAtomic(currentDir() + name, bytes);
     }
     QTemporaryDir m_dir;
-    LineBuffer m_memo2;
 };
 
 TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines)
@@ -71,29 +70,29 @@ TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(kProfileFile, c.file);
-        EXPECT_EQ(withPlaceholders(loadProfile(m_memo2, currentDir())), c.expected);
+        EXPECT_EQ(withPlaceholders(loadProfile(currentDir()).profile), c.expected);
     }
 }
 
 TEST_F(ProfileFileTest, MissingFileGivesPlaceholders)
 {
-    m_memo2.setLines({"left over"});
-    EXPECT_EQ(withPlaceholders(loadProfile(m_memo2, currentDir())), profilePlaceholders());
-    EXPECT_EQ(m_memo2.count(), 0);
+    const ProfileRead read = loadProfile(currentDir());
+    EXPECT_EQ(withPlaceholders(read.profile), profilePlaceholders());
+    EXPECT_FALSE(read.encoding.has_value());
 }
 
 TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines)
 {
     const Profile profile{" Ali ", "0999 ", texts::placeholderCity, "Main st"};
-    saveProfile(m_memo2, currentDir(), profile, ProfileLines::All);
+    saveProfile(currentDir(), profile, ProfileLines::All, TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
               QByteArray("Ali\r\n0999\r\n") + texts::placeholderCity.toUtf8() + "\r\nMain st");
 
-    saveProfile(m_memo2, currentDir(), profile, ProfileLines::NameAndMobile);
+    saveProfile(currentDir(), profile, ProfileLines::NameAndMobile, TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(currentDir() + kProfileFile), QByteArray("Ali\r\n0999"));
 
     // A placeholder saved as text comes back as that field's value.
-    const Profile back = withPlaceholders(loadProfile(m_memo2, currentDir()));
+    const Profile back = withPlaceholders(loadProfile(currentDir()).profile);
     EXPECT_EQ(back.city, texts::placeholderCity);
 }
 
@@ -117,9 +116,7 @@ TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(kCompanyLoginFile, c.file);
-        CompanyLogin login = before;
-        loadCompanyLogin(m_memo2, currentDir(), login);
-        EXPECT_EQ(login, c.expected);
+        EXPECT_EQ(loadCompanyLogin(currentDir(), before).login, c.expected);
     }
 }
 

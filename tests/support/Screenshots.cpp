@@ -20,7 +20,9 @@
 #include "ServicesWindow.h"
 #include "ShoppingWindow.h"
 #include "SlidesPanel.h"
+#include "StoreCardPanel.h"
 #include "StoreExchange.h"
+#include "StoreListPanel.h"
 #include "StoreServer.h"
 
 #include <QApplication>
@@ -118,19 +120,21 @@ int main(int argc, char** argv)
     mainWindow.show();
     auto* mainTabs = mainWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
     auto* list = mainWindow.findChild<QListView*>(QStringLiteral("ListView1"));
+    auto* storeList = mainWindow.findChild<nuvo::StoreListPanel*>();
+    auto* storeCard = mainWindow.findChild<nuvo::StoreCardPanel*>();
     mainTabs->setCurrentIndex(0);
     mainWindow.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
     ok &= save(mainWindow, folder, QStringLiteral("walk-1-categories"));
-    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    storeList->pickEntry(list->model()->index(0, 0));
     ok &= save(mainWindow, folder, QStringLiteral("walk-2-stores"));
-    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
-    mainWindow.Image5Click();
-    mainWindow.Button41Click();
-    mainWindow.Button40Click();
+    storeList->pickEntry(list->model()->index(0, 0));
+    storeCard->fetchStorePicture();
+    storeCard->updateProducts();
+    storeCard->checkStatus();
     ok &= save(mainWindow, folder, QStringLiteral("walk-3-store-card"));
     mainWindow.setNavigation(
         {[&](bool slides) { shoppingWindow.openForCurrentStore(slides); }, [] {}, [] {}});
-    mainWindow.Button16Click();
+    storeCard->startShopping();
     mainWindow.hide();
     auto* products = shoppingWindow.findChild<QListView*>(QStringLiteral("ListViewBottomDetail"));
     auto* shopTabs = shoppingWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
@@ -171,7 +175,7 @@ int main(int argc, char** argv)
 
     // The shopping window opened afresh: an empty cart, no product chosen, no slides
     // on the device; then a product without a picture, and the slides fetched.
-    mainWindow.Button16Click();
+    storeCard->startShopping();
     ok &= saveTabs(shoppingWindow, folder, QStringLiteral("empty"), plain);
     shoppingWindow.show();
     shopTabs->setCurrentIndex(0);
@@ -208,9 +212,9 @@ int main(int argc, char** argv)
     mainWindow.show();
     mainTabs->setCurrentIndex(0);
     mainWindow.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
-    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    storeList->pickEntry(list->model()->index(0, 0));
     ok &= save(mainWindow, folder, QStringLiteral("long-1-stores"));
-    mainWindow.ListView1ItemClick(list->model()->index(0, 0));
+    storeList->pickEntry(list->model()->index(0, 0));
     ok &= save(mainWindow, folder, QStringLiteral("long-2-store-card"));
     mainTabs->setCurrentIndex(1);
     ok &= save(mainWindow, folder, QStringLiteral("long-3-about"));

@@ -301,7 +301,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         const QDate expected(year, 2, lastDay);
         writeFile(dayText(expected.startOfDay()), "notes of february");
         QTest::mouseClick(child<QToolButton>("CornerButton5"), Qt::LeftButton);
-        EXPECT_EQ(form->ddate(), QDateTime(expected, QTime(23, 15)));
+        EXPECT_EQ(form->day(), QDateTime(expected, QTime(23, 15)));
         EXPECT_EQ(child<QPushButton>("Label8")->text(),
                   QLocale(QLocale::Arabic).dayName(expected.dayOfWeek()) + u' ' +
                       expected.toString(QStringLiteral("yyyy MM dd")));
@@ -309,7 +309,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         EXPECT_TRUE(child<QToolButton>("Image2")->isHidden());
 
         QTest::mouseClick(child<QToolButton>("CornerButton6"), Qt::LeftButton);
-        EXPECT_EQ(form->ddate().date(), QDate(year, 3, 1));
+        EXPECT_EQ(form->day().date(), QDate(year, 3, 1));
         EXPECT_TRUE(child<QTextEdit>("Memo1")->toPlainText().isEmpty());
     }
 }

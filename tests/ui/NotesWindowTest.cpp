@@ -1,3 +1,4 @@
+#include "LocationPanel.h"
 #include "NoteFiles.h"
 #include "StorePickedFixture.h"
 #include "Texts.h"
@@ -249,11 +250,13 @@ TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(bar->value(), 100);
     timer->stop(); // stepped by hand from here
+    auto* sharing = form->findChild<nuvo::LocationPanel*>();
+    ASSERT_NE(sharing, nullptr);
 
-    form->Timer1Timer();
+    sharing->countDown();
     EXPECT_EQ(bar->value(), 96);
     for (int i = 1; i < 25; ++i)
-        form->Timer1Timer();
+        sharing->countDown();
     EXPECT_EQ(bar->value(), 100) << "no position yet: the countdown restarts, nothing sent";
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
@@ -261,7 +264,7 @@ TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
     timer->stop();
     for (int i = 0; i < 25; ++i) {
         timer->stop();
-        form->Timer1Timer();
+        sharing->countDown();
     }
     EXPECT_EQ(remote("0933111222.nndd"), noteBytes({"33.5-36.25", dateTimeStamp(clock.now())}));
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "no sent message while periodic sending is on";

@@ -69,7 +69,7 @@ TEST_F(StoreDirectoryWindow, UpdateListsCategoriesAndHighlightsTheFirstOfMoreTha
         startShown();
         click(ui::kUpdateDirectoryButton);
         EXPECT_TRUE(dialogs.shown().isEmpty());
-        EXPECT_EQ(form->grop(), 2);
+        EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Categories);
         EXPECT_EQ(listTexts().size(), count);
         EXPECT_EQ(listTexts().first(), "فئة 1");
         EXPECT_EQ(list()->currentIndex().isValid(), highlighted);
@@ -86,7 +86,7 @@ TEST_F(StoreDirectoryWindow, StartUpListsTheDirectoryOnDiskWithoutADownload)
     server.stop();
     start();
     EXPECT_EQ(listTexts(), QStringList({"فئة 1", "فئة 2", "فئة 3"}));
-    EXPECT_EQ(form->grop(), 2);
+    EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Categories);
 }
 
 TEST_F(StoreDirectoryWindow, FailedUpdatesLeaveTheListToWhatIsOnDisk)
@@ -207,7 +207,7 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     startShown();
     click(ui::kUpdateDirectoryButton);
     pick("المتاجر");
-    EXPECT_EQ(form->grop(), 1);
+    EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Stores);
     EXPECT_EQ(listTexts(), QStringList({"متجر النور", "متجر الامل"}));
     EXPECT_EQ(currentTab(), "TabItem4") << "a category pick keeps the tab";
 

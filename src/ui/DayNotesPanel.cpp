@@ -1,0 +1,135 @@
+#include "DayNotesPanel.h"
+
+#include "AppState.h"
+#include "DayNotes.h"
+#include "PanelRun.h"
+#include "Platform.h"
+#include "Texts.h"
+#include "Widgets.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace nuvo {
+
+DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, TransferWorker& transfers,
+                             QWidget* parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_state(state)
+    , m_transfers(transfers)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto* dayBar = new QHBoxLayout;
+    dayBar->setSpacing(4);
+    column->addLayout(dayBar);
+    auto* previous =
+        new PictureButton(QStringLiteral("CornerButton5"), texts::previousDay,
+                          picture(QStringLiteral("arrow-previous")), QSize(32, 32), this);
+    m_dayButton = makeFlatButton(QStringLiteral("Label8"), QString(), this);
+    QFont dayFont = m_dayButton->font();
+    dayFont.setPointSize(17);
+    m_dayButton->setFont(dayFont);
+    auto* next = new PictureButton(QStringLiteral("CornerButton6"), texts::nextDay,
+                                   picture(QStringLiteral("arrow-next")), QSize(32, 32), this);
+    dayBar->addWidget(previous);
+    dayBar->addWidget(m_dayButton, 1);
+    dayBar->addWidget(next);
+    connect(previous, &QToolButton::released, this, &DayNotesPanel::previousDay);
+    connect(next, &QToolButton::released, this, &DayNotesPanel::nextDay);
+    connect(m_dayButton, &QPushButton::clicked, this, &DayNotesPanel::saveDay);
+
+    // The cover picture lies over the note area in the same cell until it is hidden.
+    auto* noteCell = new QGridLayout;
+    m_noteArea = new QTextEdit(this);
+    m_noteArea->setObjectName(QStringLiteral("Memo1"));
+    m_noteArea->setAccessibleName(texts::noteArea);
+    m_noteArea->setAcceptRichText(false);
+    m_noteArea->setFont(QFont(QStringLiteral("Arial"), 18));
+    QTextOption centred = m_noteArea->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    m_noteArea->document()->setDefaultTextOption(centred);
+    m_cover = new PictureButton(QStringLiteral("Image2"), texts::coverPicture,
+                                picture(QStringLiteral("cover")), QSize(200, 200), this);
+    m_cover->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_cover->setAutoRaise(false);
+    m_cover->setStyleSheet(QStringLiteral("QToolButton { background: white; border: none; }"));
+    noteCell->addWidget(m_noteArea, 0, 0);
+    noteCell->addWidget(m_cover, 0, 0);
+    column->addLayout(noteCell, 1);
+    connect(m_cover, &QToolButton::clicked, this, &DayNotesPanel::openNoteArea);
+
+    // The note area is shared with the other windows.
+    connect(m_noteArea, &QTextEdit::textChanged, this,
+            [this] { m_state.setNoteText(m_noteArea->toPlainText()); });
+    connect(&m_state, &AppState::noteChanged, this, [this] {
+        if (m_noteArea->toPlainText() != m_state.noteText())
+            m_noteArea->setPlainText(m_state.noteText());
+    });
+}
+
+void DayNotesPanel::showDay(const QDateTime& day)
+{
+    m_day = day;
+    const QString text = dayText(m_day);
+    m_dayButton->setText(text);
+    m_noteArea->clear();
+    const QString currentDir = m_state.currentDir();
+    QString dayFile = currentDir + text;
+    // Notes saved before the day names were Arabic carry the machine's day name.
+    const QString machineNamed = currentDir + dayText(m_day, QLocale::system());
+    if (!QFileInfo::exists(dayFile) && QFileInfo::exists(machineNamed))
+        dayFile = machineNamed;
+    if (QFileInfo::exists(dayFile)) {
+        const DecodedText decoded = decodeText(readFileBytes(dayFile));
+        m_noteArea->setPlainText(joinLines(splitLines(decoded.text)));
+        m_noteEncoding = decoded.encoding;
+    }
+}
+
+void DayNotesPanel::changeDay(int step)
+{
+    runInWindow(this, m_transfers, *m_platform.dialogs, [&] {
+        m_cover->hide();
+        showDay(m_day.addDays(step));
+    });
+}
+
+void DayNotesPanel::previousDay()
+{
+    changeDay(-1);
+}
+
+void DayNotesPanel::nextDay()
+{
+    changeDay(+1);
+}
+
+void DayNotesPanel::saveDay()
+{
+    runInWindow(this, m_transfers, *m_platform.dialogs, [this] {
+        writeLines(m_state.currentDir() + m_dayButton->text(),
+                   splitLines(m_noteArea->toPlainText()), m_noteEncoding);
+    });
+}
+
+void DayNotesPanel::hideCover()
+{
+    m_cover->hide();
+}
+
+void DayNotesPanel::openNoteArea()
+{
+    m_cover->hide();
+    Q_EMIT sensorWanted();
+    m_noteArea->setFocus();
+}
+
+} // namespace nuvo
