@@ -56,7 +56,7 @@ public:
     // The directory's decoded text, or nothing when the file is missing.
     std::optional<DecodedText> directoryText() const;
 
-    // CurrentDir + tfolder + separator.
+    // The working directory, the store folder and the separator.
     QString localStoreFolder() const;
 
     // A window that belongs to one store keeps exchanging with it, whatever store

@@ -5,11 +5,77 @@
 namespace nuvo::test::ui {
 
 // The main window.
-inline constexpr char kUpdateDirectoryButton[] = "Button29";
+// Its tabs and the companies tab.
+inline constexpr char kMainTabs[] = "TabControl1";
+inline constexpr char kCompaniesTab[] = "TabItem4";
+inline constexpr char kStoreCardTab[] = "TabItem6";
+inline constexpr char kProfileButton[] = "SpeedButton2";
+inline constexpr char kProfilePanel[] = "Panel11";
+inline constexpr char kCityPicture[] = "Image1";
+inline constexpr char kCityLabel[] = "Label9";
+inline constexpr char kCityEdit[] = "TMSFMXEdit15";
+inline constexpr char kAddressEdit[] = "TMSFMXEdit16";
+inline constexpr char kNamePicture[] = "Image12";
+inline constexpr char kNameLabel[] = "Label6";
+inline constexpr char kNameEdit[] = "TMSFMXEdit12";
+inline constexpr char kMobilePicture[] = "Image23";
+inline constexpr char kMobileLabel[] = "mLabel9";
+inline constexpr char kMobileEdit[] = "TMSFMXEdit13";
+inline constexpr char kCategoriesButton[] = "SpeedButton1";
 inline constexpr char kDirectoryList[] = "ListView1";
-inline constexpr char kUpdateProductsButton[] = "Button12";
-inline constexpr char kStartShoppingButton[] = "Button17";
+inline constexpr char kDirectorySearch[] = "ListView1Search";
+inline constexpr char kDirectoryEmptyText[] = "ListView1Note";
+inline constexpr char kUpdateDirectoryButton[] = "Button29";
+// Its notes tab.
+inline constexpr char kPreviousDayButton[] = "CornerButton5";
+inline constexpr char kDayButton[] = "Label8";
+inline constexpr char kNextDayButton[] = "CornerButton6";
 inline constexpr char kNoteArea[] = "Memo1";
+inline constexpr char kCoverPicture[] = "Image2";
+inline constexpr char kTextCompanyButton[] = "SpeedButton3";
+inline constexpr char kSendNoteButton[] = "SpeedButton4";
+inline constexpr char kReceiveNoteButton[] = "SpeedButton5";
+inline constexpr char kWhatsAppNoteButton[] = "SpeedButton6";
+inline constexpr char kClearNoteButton[] = "Button50";
+inline constexpr char kLogsButton[] = "Button9";
+inline constexpr char kSensorOnButton[] = "Button16";
+inline constexpr char kStoreMapButton[] = "Button51";
+inline constexpr char kSendCustomerPositionButton[] = "Button18";
+inline constexpr char kShowCustomerPositionButton[] = "Button19";
+inline constexpr char kSendStorePositionButton[] = "Button20";
+inline constexpr char kShowStorePositionButton[] = "Button21";
+inline constexpr char kPeriodicSendingBox[] = "CheckBox1";
+inline constexpr char kCustomerAtLabel[] = "Label10";
+inline constexpr char kStoreAtLabel[] = "Label11";
+inline constexpr char kSendingCountdown[] = "ProgressBar1";
+inline constexpr char kSendingTimer[] = "Timer1";
+// Its position tab.
+inline constexpr char kSensorRows[] = "ListBox1";
+inline constexpr char kSensorSwitch[] = "swLocationSensorActive";
+inline constexpr char kLatitudeLabel[] = "lbLatitude";
+inline constexpr char kLongitudeLabel[] = "lbLongitude";
+inline constexpr char kMapView[] = "WebBrowser1";
+// Its store card tab.
+inline constexpr char kStorePicture[] = "Image5";
+inline constexpr char kStoreHeadline[] = "Label27";
+inline constexpr char kStoreDescription[] = "Label28";
+inline constexpr char kShoppingAtLabel[] = "Label29";
+inline constexpr char kReportsButton[] = "Button13";
+inline constexpr char kCameraButton[] = "Button42";
+inline constexpr char kPicturesButton[] = "Button15";
+inline constexpr char kStartShoppingButton[] = "Button17";
+inline constexpr char kStoreMessageEdit[] = "TMSFMXEdit2";
+inline constexpr char kCallStoreButton[] = "Button44";
+inline constexpr char kWhatsAppStoreButton[] = "Button47";
+inline constexpr char kTextStoreButton[] = "Button45";
+inline constexpr char kProductsPageButton[] = "Button8";
+inline constexpr char kSocialPagePicture[] = "Image15";
+inline constexpr char kStoreOnMapPicture[] = "Image16";
+inline constexpr char kVideoPicture[] = "Image17";
+inline constexpr char kProfessionalPagePicture[] = "Image18";
+inline constexpr char kSharePicture[] = "Image19";
+inline constexpr char kUpdateProductsButton[] = "Button12";
+inline constexpr char kStoreStatusButton[] = "Button40";
 
 // The shopping window.
 inline constexpr char kProductList[] = "ListViewBottomDetail";

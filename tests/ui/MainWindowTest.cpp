@@ -42,11 +42,11 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
     EXPECT_EQ(mainForm.windowTitle(), texts::mainCaption);
     EXPECT_EQ(mainForm.size(), QSize(370, 580));
     EXPECT_EQ(mainForm.profile(), profilePlaceholders());
-    EXPECT_EQ(child<QListView>("ListView1")->model()->rowCount(), 0);
+    EXPECT_EQ(child<QListView>(ui::kDirectoryList)->model()->rowCount(), 0);
 
-    auto* tabs = child<QTabWidget>("TabControl1");
+    auto* tabs = child<QTabWidget>(ui::kMainTabs);
     EXPECT_EQ(tabs->tabPosition(), QTabWidget::South);
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem4");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab);
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) {
         captions << tabs->tabText(i);
@@ -55,8 +55,8 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
     EXPECT_EQ(captions, QStringList({texts::tabCompanies, texts::tabAbout, texts::tabGoogle,
                                      texts::tabShopping}));
 
-    EXPECT_EQ(child<QPushButton>("Label8")->text(), dayText(clock.now()));
-    EXPECT_TRUE(child<QTextEdit>("Memo1")->toPlainText().isEmpty());
+    EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(), dayText(clock.now()));
+    EXPECT_TRUE(child<QTextEdit>(ui::kNoteArea)->toPlainText().isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "start-up writes nothing";
 }
@@ -64,41 +64,71 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
 TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
 {
     nuvo::MainWindow& mainForm = start();
-    const char* names[] = {"SpeedButton2", "Panel11",
-                           "Label9",       "TMSFMXEdit15",
-                           "TMSFMXEdit16", "Label6",
-                           "TMSFMXEdit12", "mLabel9",
-                           "TMSFMXEdit13", "Image1",
-                           "Image12",      "Image23",
-                           "SpeedButton1", "ListView1",
-                           "Button29",     "CornerButton5",
-                           "Label8",       "CornerButton6",
-                           "Memo1",        "SpeedButton3",
-                           "SpeedButton4", "SpeedButton5",
-                           "SpeedButton6", "Image2",
-                           "Button50",     "Button9",
-                           "Button16",     "Button51",
-                           "Button18",     "Button20",
-                           "Button19",     "Button21",
-                           "CheckBox1",    "Label10",
-                           "Label11",      "ProgressBar1",
-                           "ListBox1",     "swLocationSensorActive",
-                           "lbLatitude",   "lbLongitude",
-                           "WebBrowser1",  "Image5",
-                           "Label27",      "Label28",
-                           "Label29",      "Button13",
-                           "Button42",     "Button15",
-                           "Button17",     "TMSFMXEdit2",
-                           "Button44",     "Button47",
-                           "Button45",     "Button8",
-                           "Image15",      "Image16",
-                           "Image17",      "Image18",
-                           "Image19",      "Button12",
-                           "Button40"};
+    const char* names[] = {ui::kProfileButton,
+                           ui::kProfilePanel,
+                           ui::kCityLabel,
+                           ui::kCityEdit,
+                           ui::kAddressEdit,
+                           ui::kNameLabel,
+                           ui::kNameEdit,
+                           ui::kMobileLabel,
+                           ui::kMobileEdit,
+                           ui::kCityPicture,
+                           ui::kNamePicture,
+                           ui::kMobilePicture,
+                           ui::kCategoriesButton,
+                           ui::kDirectoryList,
+                           ui::kUpdateDirectoryButton,
+                           ui::kPreviousDayButton,
+                           ui::kDayButton,
+                           ui::kNextDayButton,
+                           ui::kNoteArea,
+                           ui::kTextCompanyButton,
+                           ui::kSendNoteButton,
+                           ui::kReceiveNoteButton,
+                           ui::kWhatsAppNoteButton,
+                           ui::kCoverPicture,
+                           ui::kClearNoteButton,
+                           ui::kLogsButton,
+                           ui::kSensorOnButton,
+                           ui::kStoreMapButton,
+                           ui::kSendCustomerPositionButton,
+                           ui::kSendStorePositionButton,
+                           ui::kShowCustomerPositionButton,
+                           ui::kShowStorePositionButton,
+                           ui::kPeriodicSendingBox,
+                           ui::kCustomerAtLabel,
+                           ui::kStoreAtLabel,
+                           ui::kSendingCountdown,
+                           ui::kSensorRows,
+                           ui::kSensorSwitch,
+                           ui::kLatitudeLabel,
+                           ui::kLongitudeLabel,
+                           ui::kMapView,
+                           ui::kStorePicture,
+                           ui::kStoreHeadline,
+                           ui::kStoreDescription,
+                           ui::kShoppingAtLabel,
+                           ui::kReportsButton,
+                           ui::kCameraButton,
+                           ui::kPicturesButton,
+                           ui::kStartShoppingButton,
+                           ui::kStoreMessageEdit,
+                           ui::kCallStoreButton,
+                           ui::kWhatsAppStoreButton,
+                           ui::kTextStoreButton,
+                           ui::kProductsPageButton,
+                           ui::kSocialPagePicture,
+                           ui::kStoreOnMapPicture,
+                           ui::kVideoPicture,
+                           ui::kProfessionalPagePicture,
+                           ui::kSharePicture,
+                           ui::kUpdateProductsButton,
+                           ui::kStoreStatusButton};
     for (const char* name : names) {
         QWidget* w = mainForm.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
-        if (QString::fromLatin1(name) != u"Panel11" && QString::fromLatin1(name) != u"ListBox1") {
+        if (qstrcmp(name, ui::kProfilePanel) != 0 && qstrcmp(name, ui::kSensorRows) != 0) {
             EXPECT_FALSE(spokenName(w).trimmed().isEmpty()) << name;
         }
         // Icon-only controls carry an Arabic name and tooltip; the others are read by their text.
@@ -110,11 +140,12 @@ TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
             EXPECT_TRUE(button->accessibleName().isEmpty()) << name << " reads its caption";
         }
     }
-    EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::updateDirectory);
-    EXPECT_EQ(child<QPushButton>("Button12")->text(), QStringLiteral(" اضغط هنا لتحديث المنتجات"));
-    EXPECT_EQ(child<QPushButton>("Button40")->text(),
+    EXPECT_EQ(child<QPushButton>(ui::kUpdateDirectoryButton)->text(), texts::updateDirectory);
+    EXPECT_EQ(child<QPushButton>(ui::kUpdateProductsButton)->text(),
+              QStringLiteral(" اضغط هنا لتحديث المنتجات"));
+    EXPECT_EQ(child<QPushButton>(ui::kStoreStatusButton)->text(),
               QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر "));
-    EXPECT_EQ(child<QLabel>("Label27")->text(),
+    EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(),
               QStringLiteral("انت تتسوق من شركة Orvantec للبرمجيات"));
 }
 
@@ -148,7 +179,7 @@ TEST_F(StartUp, TodaysNotesAreLoaded)
 {
     writeFile(dayText(clock.now()), "first\r\nsecond");
     start();
-    EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "first\nsecond");
+    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "first\nsecond");
 }
 
 TEST_F(StartUp, QtsOwnButtonsAndDialogsReadInArabic)
@@ -170,15 +201,15 @@ TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVi
     QLocale::setDefault(QLocale(QLocale::English));
     start();
     QLocale::setDefault(before);
-    EXPECT_EQ(child<QPushButton>("Label8")->text(), "الأربعاء 2026 01 07");
+    EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(), "الأربعاء 2026 01 07");
 
     // A day file named while the day name followed the machine's language is still shown.
     const QString machineNamed = dayText(clock.now(), QLocale::system());
     ASSERT_NE(machineNamed, dayText(clock.now()));
     writeFile(machineNamed, "older notes");
     start();
-    EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "older notes");
-    QTest::mouseClick(child<QPushButton>("Label8"), Qt::LeftButton);
+    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "older notes");
+    QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
     EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))), "older notes");
 }
 
@@ -187,12 +218,12 @@ TEST_F(StartUp, TabVisitsEachPageInReadingOrder)
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    auto* tabs = child<QTabWidget>("TabControl1");
+    auto* tabs = child<QTabWidget>(ui::kMainTabs);
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         const QList<QWidget*> stops = tabStops(tabs->currentWidget());
         EXPECT_EQ(outOfReadingOrder(stops), QStringList()) << tabs->tabText(i).toStdString();
-        for (const char* decorative : {"Image1", "Image12", "Image23"})
+        for (const char* decorative : {ui::kCityPicture, ui::kNamePicture, ui::kMobilePicture})
             EXPECT_FALSE(stops.contains(child<QWidget>(decorative))) << decorative;
     }
 }
@@ -208,14 +239,14 @@ TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder)
         QString after;
     };
     const Case cases[] = {
-        {"TMSFMXEdit12", texts::placeholderName, ""},
-        {"TMSFMXEdit12", texts::placeholderName + u' ', texts::placeholderName + u' '},
-        {"TMSFMXEdit12", "Ali", "Ali"},
-        {"TMSFMXEdit13", texts::placeholderMobile, ""},
-        {"TMSFMXEdit13", texts::placeholderName, texts::placeholderName},
-        {"TMSFMXEdit15", texts::placeholderCity, ""},
-        {"TMSFMXEdit16", texts::placeholderAddress, ""},
-        {"TMSFMXEdit16", u' ' + texts::placeholderAddress, u' ' + texts::placeholderAddress},
+        {ui::kNameEdit, texts::placeholderName, ""},
+        {ui::kNameEdit, texts::placeholderName + u' ', texts::placeholderName + u' '},
+        {ui::kNameEdit, "Ali", "Ali"},
+        {ui::kMobileEdit, texts::placeholderMobile, ""},
+        {ui::kMobileEdit, texts::placeholderName, texts::placeholderName},
+        {ui::kCityEdit, texts::placeholderCity, ""},
+        {ui::kAddressEdit, texts::placeholderAddress, ""},
+        {ui::kAddressEdit, u' ' + texts::placeholderAddress, u' ' + texts::placeholderAddress},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
@@ -231,8 +262,8 @@ TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
 {
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
     start();
-    child<QLineEdit>("TMSFMXEdit12")->setText(" Sami ");
-    QTest::mouseClick(child<QPushButton>("Button17"), Qt::LeftButton);
+    child<QLineEdit>(ui::kNameEdit)->setText(" Sami ");
+    QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
     EXPECT_EQ(shoppingShown, 1);
     EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Sami\r\n0999"));
 
@@ -252,15 +283,15 @@ TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfi
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    auto* name = child<QLineEdit>("TMSFMXEdit12");
+    auto* name = child<QLineEdit>(ui::kNameEdit);
     name->clear();
     QGuiApplication::clipboard()->setText("علي\r\nحسن\n");
     name->setFocus();
     QTest::keySequence(name, QKeySequence::Paste);
     EXPECT_EQ(name->text(), "عليحسن");
-    child<QLineEdit>("TMSFMXEdit13")->setText("٠٩٣٣\u2028");
-    child<QLineEdit>("TMSFMXEdit15")->setText("پ 😀");
-    QTest::mouseClick(child<QPushButton>("SpeedButton1"), Qt::LeftButton);
+    child<QLineEdit>(ui::kMobileEdit)->setText("٠٩٣٣\u2028");
+    child<QLineEdit>(ui::kCityEdit)->setText("پ 😀");
+    QTest::mouseClick(child<QPushButton>(ui::kCategoriesButton), Qt::LeftButton);
     const QByteArray bytes = readFileBytes(filePath(kProfileFile));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a mark";
     EXPECT_FALSE(bytes.contains('\x1A'));
@@ -281,8 +312,8 @@ TEST_F(ProfileEdits, PanelToggles)
 {
     start();
     form->show();
-    auto* panel = child<QWidget>("Panel11");
-    auto* button = child<QPushButton>("SpeedButton2");
+    auto* panel = child<QWidget>(ui::kProfilePanel);
+    auto* button = child<QPushButton>(ui::kProfileButton);
     EXPECT_TRUE(panel->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
@@ -300,17 +331,17 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         start();
         const QDate expected(year, 2, lastDay);
         writeFile(dayText(expected.startOfDay()), "notes of february");
-        QTest::mouseClick(child<QToolButton>("CornerButton5"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(ui::kPreviousDayButton), Qt::LeftButton);
         EXPECT_EQ(form->day(), QDateTime(expected, QTime(23, 15)));
-        EXPECT_EQ(child<QPushButton>("Label8")->text(),
+        EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(),
                   QLocale(QLocale::Arabic).dayName(expected.dayOfWeek()) + u' ' +
                       expected.toString(QStringLiteral("yyyy MM dd")));
-        EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "notes of february");
-        EXPECT_TRUE(child<QToolButton>("Image2")->isHidden());
+        EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "notes of february");
+        EXPECT_TRUE(child<QToolButton>(ui::kCoverPicture)->isHidden());
 
-        QTest::mouseClick(child<QToolButton>("CornerButton6"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(ui::kNextDayButton), Qt::LeftButton);
         EXPECT_EQ(form->day().date(), QDate(year, 3, 1));
-        EXPECT_TRUE(child<QTextEdit>("Memo1")->toPlainText().isEmpty());
+        EXPECT_TRUE(child<QTextEdit>(ui::kNoteArea)->toPlainText().isEmpty());
     }
 }
 
@@ -318,8 +349,8 @@ TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea)
 {
     start();
     const QString file = filePath(dayText(clock.now()));
-    auto* memo = child<QTextEdit>("Memo1");
-    auto* dayButton = child<QPushButton>("Label8");
+    auto* memo = child<QTextEdit>(ui::kNoteArea);
+    auto* dayButton = child<QPushButton>(ui::kDayButton);
 
     QTest::mouseClick(dayButton, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(file));
@@ -336,10 +367,10 @@ TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded)
     // The stores' machines write the Arabic code page; a day file from one stays in it.
     writeFile(dayText(clock.now()), QByteArray("\xD3\xE1\xC7\xE3"));
     start();
-    auto* memo = child<QTextEdit>("Memo1");
+    auto* memo = child<QTextEdit>(ui::kNoteArea);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("سلام"));
     memo->setPlainText(QStringLiteral("سلام\nسلام"));
-    QTest::mouseClick(child<QPushButton>("Label8"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
     EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))),
               QByteArray("\xD3\xE1\xC7\xE3\r\n\xD3\xE1\xC7\xE3"));
 }
@@ -375,11 +406,11 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
     start();
     makeUnwritable();
 
-    auto* memo = child<QTextEdit>("Memo1");
+    auto* memo = child<QTextEdit>(ui::kNoteArea);
     memo->setPlainText("new notes");
-    QTest::mouseClick(child<QPushButton>("Label8"), Qt::LeftButton);
-    child<QLineEdit>("TMSFMXEdit12")->setText("Sami");
-    QTest::mouseClick(child<QPushButton>("Button17"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
+    child<QLineEdit>(ui::kNameEdit)->setText("Sami");
+    QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
 
     ASSERT_EQ(dialogs.errors().size(), 2);
     EXPECT_TRUE(dialogs.errors()[0].contains(notesFile));
@@ -401,30 +432,31 @@ TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab)
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    auto* tabs = child<QTabWidget>("TabControl1");
+    auto* tabs = child<QTabWidget>(ui::kMainTabs);
     QTabBar* bar = tabs->tabBar();
-    const int shopping = tabs->indexOf(child<QWidget>("TabItem6"));
+    const int shopping = tabs->indexOf(child<QWidget>(ui::kStoreCardTab));
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(shopping).center());
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem4");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab);
 
     tabs->setCurrentIndex(1);
     tabs->setCurrentIndex(shopping);
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem4") << "not by the keyboard either";
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab)
+        << "not by the keyboard either";
 
     form->showStoreCard();
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem6");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kStoreCardTab);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(shopping).center());
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem4") << "after a pick too";
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab) << "after a pick too";
 }
 
 TEST_F(Navigation, ButtonsShowTheOtherWindows)
 {
     start();
-    QTest::mouseClick(child<QPushButton>("Button13"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("Button9"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("Button42"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("Button15"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(ui::kReportsButton), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(ui::kLogsButton), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(ui::kCameraButton), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(ui::kPicturesButton), Qt::LeftButton);
     EXPECT_EQ(servicesShown, 2);
     EXPECT_EQ(cameraShown, 1);
     EXPECT_EQ(shoppingShown, 1);
@@ -435,13 +467,13 @@ TEST_F(Navigation, CoverPictureClickSwitchesTheSensorOnAndFocusesTheNotes)
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    child<QTabWidget>("TabControl1")->setCurrentIndex(1);
-    auto* cover = child<QToolButton>("Image2");
+    child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(1);
+    auto* cover = child<QToolButton>(ui::kCoverPicture);
     EXPECT_TRUE(cover->isVisible());
     QTest::mouseClick(cover, Qt::LeftButton);
     EXPECT_FALSE(cover->isVisible());
-    EXPECT_TRUE(child<QCheckBox>("swLocationSensorActive")->isChecked());
-    EXPECT_TRUE(child<QTextEdit>("Memo1")->hasFocus());
+    EXPECT_TRUE(child<QCheckBox>(ui::kSensorSwitch)->isChecked());
+    EXPECT_TRUE(child<QTextEdit>(ui::kNoteArea)->hasFocus());
 }
 
 TEST_F(Navigation, EachShowFlipsTheWhiteFill)

@@ -48,7 +48,7 @@ TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
 {
     startWithStore();
     memo()->setPlainText("مرحبا\nهل الطلب جاهز؟");
-    click("SpeedButton4");
+    click(ui::kSendNoteButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
     EXPECT_EQ(remote("0999.dddd"), noteBytes({"مرحبا", "هل الطلب جاهز؟"}));
     EXPECT_FALSE(QFile::exists(filePath("0999.dddd"))) << "the staging file goes once sent";
@@ -56,17 +56,17 @@ TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
     EXPECT_EQ(readLines(state->logPath()), state->logLines());
 
     memo()->setPlainText("ثانية");
-    click("SpeedButton4");
+    click(ui::kSendNoteButton);
     EXPECT_EQ(remote("0999.dddd"), noteBytes({"ثانية"})) << "replaced, never appended";
 
     state->setOwnerMode();
-    click("SpeedButton4");
+    click(ui::kSendNoteButton);
     EXPECT_EQ(remote("0999.ddss"), noteBytes({"ثانية"}));
 
     // Nothing to send: no note, no log entry.
     const qsizetype logSize = state->logLines().size();
     memo()->clear();
-    click("SpeedButton4");
+    click(ui::kSendNoteButton);
     EXPECT_EQ(state->logLines().size(), logSize);
 }
 
@@ -75,7 +75,7 @@ TEST_F(NotesWindow, AFailedSendKeepsTheStagingFileAndStillLogs)
     startWithStore();
     server.stop();
     memo()->setPlainText("رسالة");
-    click("SpeedButton4");
+    click(ui::kSendNoteButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(readFileBytes(filePath("0999.dddd")), noteBytes({"رسالة"}));
     EXPECT_EQ(state->logLines().mid(1), QStringList({" ", "رسالة"}));
@@ -85,7 +85,7 @@ TEST_F(NotesWindow, AMobileThatIsNotAPlainNameIsRefusedBeforeAnythingIsWritten)
 {
     startWithStore("Ali\r\n../x");
     memo()->setPlainText("رسالة");
-    click("SpeedButton4");
+    click(ui::kSendNoteButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains("../x"));
     EXPECT_FALSE(QFile::exists(dir.path() + "/../x.dddd"));
@@ -110,18 +110,18 @@ TEST_F(NotesWindow, ReceiveTakesTheLastListedMessageNoteAndDeletesIt)
             expected = e.name;
 
     startWithStore();
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     EXPECT_EQ(memo()->toPlainText(), expected);
     EXPECT_FALSE(QFile::exists(storeFolder() + expected));
     EXPECT_TRUE(QFile::exists(storeFolder() + "A.x.dddd"));
     EXPECT_TRUE(QFile::exists(storeFolder() + "C.DDDD"));
     EXPECT_EQ(state->logLines().mid(1), QStringList({" ", expected}));
 
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     const QString other = expected == u"A.dddd" ? "B.dddd" : "A.dddd";
     EXPECT_EQ(memo()->toPlainText(), other);
     dialogs.clear();
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     EXPECT_EQ(dialogs.errors(), QStringList{texts::noMessageWaiting}) << "nothing left to receive";
     EXPECT_EQ(memo()->toPlainText(), "");
 }
@@ -130,14 +130,14 @@ TEST_F(NotesWindow, AReceiveThatCannotConnectShowsAndLogsNothingOld)
 {
     ASSERT_TRUE(tree.writeFile("nour/A.dddd", noteBytes({"اول"})));
     startWithStore();
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     EXPECT_EQ(memo()->toPlainText(), "اول");
     const QStringList logAfterFirst = state->logLines();
 
     server.stop();
     memo()->clear();
     dialogs.clear();
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_EQ(memo()->toPlainText(), "") << "the earlier message is not shown as new";
@@ -156,7 +156,7 @@ TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
     struct rlimit none = saved;
     none.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -168,7 +168,7 @@ TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
     EXPECT_FALSE(QFile::exists(filePath("ttmp.doc")));
     EXPECT_TRUE(state->logLines().isEmpty());
 
-    click("SpeedButton5");
+    click(ui::kReceiveNoteButton);
     EXPECT_EQ(memo()->toPlainText(), "رسالة") << "a later receive still gets it";
     EXPECT_FALSE(QFile::exists(storeFolder() + "A.dddd"));
 }
@@ -177,12 +177,12 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
 {
     startWithStore();
     // Before any position: each button says its own text, the green one nothing.
-    click("Button18");
+    click(ui::kSendCustomerPositionButton);
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_TRUE(child<QCheckBox>("swLocationSensorActive")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(ui::kSensorSwitch)->isChecked());
     EXPECT_TRUE(sensor.isActive());
-    click("Button20");
-    click("Button51");
+    click(ui::kSendStorePositionButton);
+    click(ui::kStoreMapButton);
     EXPECT_EQ(dialogs.messages(), QStringList({texts::noPositionYet, texts::noPositionYet}));
 
     // A source that cannot give a position says why.
@@ -194,19 +194,19 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     for (const auto& [problem, message] : problems) {
         sensor.trouble = problem;
         dialogs.clear();
-        click("Button20");
+        click(ui::kSendStorePositionButton);
         EXPECT_EQ(dialogs.messages(), QStringList{message});
     }
     sensor.trouble = PositionProblem::None;
 
     sensor.report(33.5138, 36.2765);
-    EXPECT_EQ(child<QLabel>("lbLatitude")->text(), "Latitude: 33.5138");
+    EXPECT_EQ(child<QLabel>(ui::kLatitudeLabel)->text(), "Latitude: 33.5138");
     dialogs.clear();
-    click("Button18");
+    click(ui::kSendCustomerPositionButton);
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "the green button sends only in owner mode";
     EXPECT_TRUE(QDir(storeFolder()).entryList({"*.gg*"}).isEmpty());
 
-    click("Button20");
+    click(ui::kSendStorePositionButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
     const QStringList record = {"33.5138-36.2765", dateTimeStamp(clock.now()), "Ali", "0999",
                                 "Main st"};
@@ -214,7 +214,7 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     EXPECT_EQ(memo()->toPlainText(), record.join('\n'));
 
     state->setOwnerMode();
-    click("Button18");
+    click(ui::kSendCustomerPositionButton);
     EXPECT_EQ(remote("0999.ggss"), noteBytes(record));
 }
 
@@ -222,19 +222,19 @@ TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)
 {
     ASSERT_TRUE(tree.writeFile("nour/0944.nndd", noteBytes({"33.51-36.27", "stamp"})));
     startWithStore();
-    click("Button21");
+    click(ui::kShowStorePositionButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::noPositionYet})
         << "fetched and shown, then refused without a position of its own";
     EXPECT_EQ(memo()->toPlainText(), "33.51-36.27\nstamp");
     EXPECT_TRUE(QFile::exists(storeFolder() + "0944.nndd")) << "position notes stay";
 
     sensor.report(34.7, 36.7);
-    click("Button21");
+    click(ui::kShowStorePositionButton);
     EXPECT_EQ(urlOpener.opened, QStringList{"https://www.google.com/maps?q=33.51,36.27"});
 
-    QTest::mouseClick(child<QToolButton>("Image16"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(ui::kStoreOnMapPicture), Qt::LeftButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
-    click("Button51");
+    click(ui::kStoreMapButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
     EXPECT_EQ(state->logLines().mid(state->logLines().size() - 1), QStringList{"34.7-36.7"});
 }
@@ -242,9 +242,9 @@ TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)
 TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
 {
     startWithStore();
-    auto* bar = child<QProgressBar>("ProgressBar1");
-    auto* box = child<QCheckBox>("CheckBox1");
-    auto* timer = form->findChild<QTimer*>("Timer1");
+    auto* bar = child<QProgressBar>(ui::kSendingCountdown);
+    auto* box = child<QCheckBox>(ui::kPeriodicSendingBox);
+    auto* timer = form->findChild<QTimer*>(ui::kSendingTimer);
     ASSERT_NE(timer, nullptr);
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(timer->isActive());

@@ -47,7 +47,7 @@ protected:
     void pick(const QString& text) { pickEntry(text); }
     QString currentTab() const
     {
-        return child<QTabWidget>("TabControl1")->currentWidget()->objectName();
+        return child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName();
     }
     nuvo::MainWindow& startShown()
     {
@@ -73,7 +73,7 @@ TEST_F(StoreDirectoryWindow, UpdateListsCategoriesAndHighlightsTheFirstOfMoreTha
         EXPECT_EQ(listTexts().size(), count);
         EXPECT_EQ(listTexts().first(), "فئة 1");
         EXPECT_EQ(list()->currentIndex().isValid(), highlighted);
-        EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::dataFetched);
+        EXPECT_EQ(child<QPushButton>(ui::kUpdateDirectoryButton)->text(), texts::dataFetched);
         EXPECT_EQ(readLines(filePath(kProfileFile)).size(), 4) << "the profile is saved first";
     }
 }
@@ -113,7 +113,7 @@ TEST_F(StoreDirectoryWindow, FailedUpdatesLeaveTheListToWhatIsOnDisk)
     EXPECT_EQ(readFileBytes(filePath(kDirectoryArchive)), QByteArray());
     EXPECT_FALSE(QFile::exists(filePath(kDirectoryFile)));
     EXPECT_TRUE(listTexts().isEmpty());
-    EXPECT_EQ(child<QPushButton>("Button29")->text(), texts::pleaseWait);
+    EXPECT_EQ(child<QPushButton>(ui::kUpdateDirectoryButton)->text(), texts::pleaseWait);
 }
 
 TEST_F(StoreDirectoryWindow, AFailingNameShowsTheErrorBoxAndKeepsTheEntriesBefore)
@@ -209,35 +209,35 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     pick("المتاجر");
     EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Stores);
     EXPECT_EQ(listTexts(), QStringList({"متجر النور", "متجر الامل"}));
-    EXPECT_EQ(currentTab(), "TabItem4") << "a category pick keeps the tab";
+    EXPECT_EQ(currentTab(), ui::kCompaniesTab) << "a category pick keeps the tab";
 
-    auto* updateButton = child<QPushButton>("Button29");
+    auto* updateButton = child<QPushButton>(ui::kUpdateDirectoryButton);
     EXPECT_EQ(spokenName(updateButton), "تم جلب البيانات") << "the caption as it is now";
     pick("متجر النور");
-    EXPECT_EQ(spokenName(child<QLabel>("Label27")), "اهلا بكم في متجر النور");
-    EXPECT_EQ(spokenName(child<QLabel>("Label29")), "انت تتسوق من متجر النور");
-    EXPECT_EQ(currentTab(), "TabItem6");
+    EXPECT_EQ(spokenName(child<QLabel>(ui::kStoreHeadline)), "اهلا بكم في متجر النور");
+    EXPECT_EQ(spokenName(child<QLabel>(ui::kShoppingAtLabel)), "انت تتسوق من متجر النور");
+    EXPECT_EQ(currentTab(), ui::kStoreCardTab);
     EXPECT_EQ(state->store.tfolder, "nour");
-    EXPECT_EQ(child<QLabel>("Label27")->text(), "اهلا بكم في متجر النور");
-    EXPECT_EQ(child<QLabel>("Label28")->text(), "كل ما تحتاجه");
-    EXPECT_EQ(child<QLabel>("Label29")->text(), "انت تتسوق من متجر النور");
-    EXPECT_EQ(child<QLabel>("Label10")->text(), "حاليا موقع: Ali");
-    EXPECT_EQ(child<QLabel>("Label11")->text(), "حاليا موقع: متجر النور");
-    EXPECT_EQ(child<QLineEdit>("TMSFMXEdit2")->text(), "اكنب رسالة");
+    EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(), "اهلا بكم في متجر النور");
+    EXPECT_EQ(child<QLabel>(ui::kStoreDescription)->text(), "كل ما تحتاجه");
+    EXPECT_EQ(child<QLabel>(ui::kShoppingAtLabel)->text(), "انت تتسوق من متجر النور");
+    EXPECT_EQ(child<QLabel>(ui::kCustomerAtLabel)->text(), "حاليا موقع: Ali");
+    EXPECT_EQ(child<QLabel>(ui::kStoreAtLabel)->text(), "حاليا موقع: متجر النور");
+    EXPECT_EQ(child<QLineEdit>(ui::kStoreMessageEdit)->text(), "اكنب رسالة");
 
     // The store picture comes from the parent folder on a click, when the server has it.
     EXPECT_FALSE(QFile::exists(filePath("701.jpg")));
-    const qint64 before = child<QToolButton>("Image5")->icon().cacheKey();
-    QTest::mouseClick(child<QToolButton>("Image5"), Qt::LeftButton);
+    const qint64 before = child<QToolButton>(ui::kStorePicture)->icon().cacheKey();
+    QTest::mouseClick(child<QToolButton>(ui::kStorePicture), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(filePath("701.jpg")));
-    EXPECT_NE(child<QToolButton>("Image5")->icon().cacheKey(), before);
+    EXPECT_NE(child<QToolButton>(ui::kStorePicture)->icon().cacheKey(), before);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     // The store list stays; the second store's card keeps what its record lacks.
-    child<QTabWidget>("TabControl1")->setCurrentIndex(0);
+    child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(0);
     pick("متجر الامل");
     EXPECT_EQ(state->store.tfolder, "amal");
-    EXPECT_EQ(child<QLabel>("Label27")->text(), "اهلا بكم في متجر النور");
+    EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(), "اهلا بكم في متجر النور");
     EXPECT_EQ(state->store.mobno, "0933111222");
 }
 
@@ -251,8 +251,8 @@ TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFou
         ServerTree::store("704", "مكتبة النور", "16406", "nour"),
     }));
     startShown();
-    auto* search = child<QLineEdit>("ListView1Search");
-    auto* note = child<QLabel>("ListView1Note");
+    auto* search = child<QLineEdit>(ui::kDirectorySearch);
+    auto* note = child<QLabel>(ui::kDirectoryEmptyText);
     EXPECT_TRUE(note->isVisible()) << "an empty list on first start says how to fill it";
     EXPECT_TRUE(note->text().contains(texts::updateDirectory)) << note->text().toStdString();
 
@@ -301,11 +301,11 @@ protected:
         click(ui::kUpdateDirectoryButton);
         pick("المتاجر");
         pick("متجر النور");
-        ASSERT_EQ(currentTab(), "TabItem6");
+        ASSERT_EQ(currentTab(), ui::kStoreCardTab);
     }
     QString local(const QString& name) const { return filePath("nour/" + name); }
-    QPushButton* statusButton() const { return child<QPushButton>("Button40"); }
-    QPushButton* updateButton() const { return child<QPushButton>("Button12"); }
+    QPushButton* statusButton() const { return child<QPushButton>(ui::kStoreStatusButton); }
+    QPushButton* updateButton() const { return child<QPushButton>(ui::kUpdateProductsButton); }
 };
 
 TEST_F(StoreCatalogue, StatusCheckAndCatalogueUpdate)
@@ -320,12 +320,12 @@ TEST_F(StoreCatalogue, StatusCheckAndCatalogueUpdate)
     pickStore();
 
     // Never updated: reading the last-update file fails; the caption stays.
-    click("Button40");
+    click(ui::kStoreStatusButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains("lstfldat.txt"));
     EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
 
-    click("Button12");
+    click(ui::kUpdateProductsButton);
     EXPECT_EQ(updateButton()->text(), "تم تحميل : 120   سطر  ");
     EXPECT_EQ(readFileBytes(local("701.jsn")),
               encodeText(joinLines(catalogue), TextEncoding::Utf8Bom));
@@ -333,14 +333,14 @@ TEST_F(StoreCatalogue, StatusCheckAndCatalogueUpdate)
     EXPECT_EQ(readLines(local("lstfldat.txt")), QStringList{"2026-12-09"});
     EXPECT_FALSE(QFile::exists(local("filnm1.txt")));
 
-    click("Button40");
+    click(ui::kStoreStatusButton);
     EXPECT_EQ(statusButton()->text(), "لايوجد اي تحديث عن المعلومات");
     ASSERT_TRUE(tree.writeStatus("nour", "2026-12-10"));
-    click("Button40");
+    click(ui::kStoreStatusButton);
     EXPECT_EQ(statusButton()->text(), "يرجى تحديث المعلومات");
 
     // Picking the store again resets both captions.
-    child<QTabWidget>("TabControl1")->setCurrentIndex(0);
+    child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(0);
     pick("متجر النور");
     EXPECT_EQ(updateButton()->text(), texts::updateProducts);
     EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
@@ -359,7 +359,7 @@ TEST_F(StoreCatalogue, ACompanyRecordIsWrittenAndTheUpdateEndsThere)
                                                      {"1_6", "ملاحظة"},
                                                      {"1_7", ""}}})));
     pickStore();
-    click("Button12");
+    click(ui::kUpdateProductsButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."}) << "no branch file";
     EXPECT_EQ(readLines(local("filnm1.txt")), QStringList({"3", "الشركة", "16406", "ملاحظة"}));
     EXPECT_FALSE(QFile::exists(local("lstfldat.txt")));
@@ -374,8 +374,8 @@ TEST_F(StoreCatalogue, AStoreFolderThatIsNotAPlainNameIsRefused)
         SCOPED_TRACE(folder.toStdString());
         dialogs.clear();
         pickStore(folder);
-        click("Button40");
-        click("Button12");
+        click(ui::kStoreStatusButton);
+        click(ui::kUpdateProductsButton);
         ASSERT_EQ(dialogs.errors().size(), 2);
         EXPECT_TRUE(dialogs.errors().first().contains(folder));
         EXPECT_EQ(parent.entryList({"x"}), before);
