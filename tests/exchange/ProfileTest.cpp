@@ -2,9 +2,11 @@
 #include "DataFolder.h"
 #include "DayNotes.h"
 #include "FileError.h"
+#include "ProfileFile.h"
 #include "QtPrinters.h"
 #include "Texts.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -94,6 +96,29 @@ TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines)
     // A placeholder saved as text comes back as that field's value.
     const Profile back = withPlaceholders(loadProfile(currentDir()).profile);
     EXPECT_EQ(back.city, texts::placeholderCity);
+}
+
+TEST_F(ProfileFileTest, WrittenInTheEncodingOfTheLastFileRead)
+{
+    ProfileFile file(currentDir());
+    const Profile profile{"علي", "0999", "حمص", "شارع"};
+    file.save(profile, ProfileLines::NameAndMobile);
+    EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
+              QByteArray("\xD8\xB9\xD9\x84\xD9\x8A\r\n0999"))
+        << "UTF-8 without a mark before any file was read";
+
+    writeFile(kProfileFile, encodeText(QStringLiteral("Ali\r\n0999"), TextEncoding::Utf16LE));
+    EXPECT_EQ(file.load().name, "Ali");
+    file.save(profile, ProfileLines::NameAndMobile);
+    EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
+              encodeText(QStringLiteral("علي\r\n0999"), TextEncoding::Utf16LE));
+
+    // The login record read next sets the encoding; a missing one leaves it.
+    writeFile(kCompanyLoginFile, encodeText(QStringLiteral("pw\r\nname"), TextEncoding::Utf8Bom));
+    EXPECT_EQ(file.loadCompanyLogin({}).cmppasw, "pw");
+    QFile::remove(currentDir() + kProfileFile);
+    file.load();
+    EXPECT_EQ(file.encoding(), TextEncoding::Utf8Bom);
 }
 
 TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount)

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include <csignal>
+#include <stdexcept>
 
 #include <sys/resource.h>
 
@@ -43,6 +45,32 @@ protected:
 
     FakeLocationSensor sensor;
 };
+
+// A text-message service whose hand-over fails.
+class FailingSmsSender final : public SmsSender {
+public:
+    void send(const QString&, const QString&) override { throw std::runtime_error("no network"); }
+};
+
+TEST_F(NotesWindow, TheStoreIsTextedWhatIsTypedAndAFailedHandOverIsSaid)
+{
+    RecordingSmsSender sms;
+    platform.sms = &sms;
+    startWithStore();
+    auto* message = child<QLineEdit>(ui::kStoreMessageEdit);
+    EXPECT_EQ(message->text(), texts::writeAMessage);
+    message->setText("هل الطلب جاهز؟");
+    click(ui::kTextStoreButton);
+    const QList<QStringList> texted{{"0933111222", "هل الطلب جاهز؟"}};
+    EXPECT_EQ(sms.sent, texted);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    FailingSmsSender failing;
+    platform.sms = &failing;
+    QTest::keyClick(message, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages(), QStringList{texts::connectError});
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+}
 
 TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
 {

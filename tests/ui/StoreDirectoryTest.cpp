@@ -383,5 +383,22 @@ TEST_F(StoreCatalogue, AStoreFolderThatIsNotAPlainNameIsRefused)
     }
 }
 
+TEST_F(StoreCatalogue, WithoutALocalStoreFolderNothingIsFetchedAndTheFolderIsNamed)
+{
+    ASSERT_TRUE(tree.writeStatus("nour", "2026-12-09"));
+    ASSERT_TRUE(tree.writeBranches("nour", "701", {"branch"}));
+    pickStore();
+    // A file where the store's folder belongs: the folder cannot be made.
+    writeFile("nour", "in the way");
+    dialogs.clear();
+    click(ui::kStoreStatusButton);
+    click(ui::kUpdateProductsButton);
+    EXPECT_EQ(dialogs.messages(), QStringList({"nour", "nour"}));
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << "no transfer tried to write into it";
+    EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
+    EXPECT_EQ(updateButton()->text(), texts::updateProducts);
+    EXPECT_EQ(readFileBytes(filePath("nour")), "in the way");
+}
+
 } // namespace
 } // namespace nuvo::test
