@@ -51,6 +51,13 @@ protected:
         writeFileAtomic(filePath(name), bytes);
     }
 
+    // The four profile fields as the window shows them.
+    static QStringList profileTexts(const nuvo::MainWindow& window)
+    {
+        const Profile p = window.profile();
+        return {p.name, p.mobile, p.city, p.address};
+    }
+
     nuvo::MainWindow& start()
     {
         form.reset();

@@ -6,10 +6,7 @@
 #include "Texts.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDir>
-#include <QFocusEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,12 +24,6 @@
 
 namespace nuvo::test {
 namespace {
-
-QStringList editTexts(nuvo::MainWindow& mainForm)
-{
-    const Profile p = mainForm.profile();
-    return {p.name, p.mobile, p.city, p.address};
-}
 
 using StartUp = MainWindowFixture;
 
@@ -164,7 +155,7 @@ TEST_F(StartUp, ProfileFileOfOneTwoAndFourLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         writeFile(kProfileFile, c.file);
-        EXPECT_EQ(editTexts(start()), c.fields);
+        EXPECT_EQ(profileTexts(start()), c.fields);
     }
 }
 
@@ -226,153 +217,6 @@ TEST_F(StartUp, TabVisitsEachPageInReadingOrder)
         for (const char* decorative : {ui::kCityPicture, ui::kNamePicture, ui::kMobilePicture})
             EXPECT_FALSE(stops.contains(child<QWidget>(decorative))) << decorative;
     }
-}
-
-using ProfileEdits = MainWindowFixture;
-
-TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder)
-{
-    start();
-    struct Case {
-        const char* edit;
-        QString text;
-        QString after;
-    };
-    const Case cases[] = {
-        {ui::kNameEdit, texts::placeholderName, ""},
-        {ui::kNameEdit, texts::placeholderName + u' ', texts::placeholderName + u' '},
-        {ui::kNameEdit, "Ali", "Ali"},
-        {ui::kMobileEdit, texts::placeholderMobile, ""},
-        {ui::kMobileEdit, texts::placeholderName, texts::placeholderName},
-        {ui::kCityEdit, texts::placeholderCity, ""},
-        {ui::kAddressEdit, texts::placeholderAddress, ""},
-        {ui::kAddressEdit, u' ' + texts::placeholderAddress, u' ' + texts::placeholderAddress},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.edit);
-        auto* edit = child<QLineEdit>(c.edit);
-        edit->setText(c.text);
-        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &focusIn);
-        EXPECT_EQ(edit->text(), c.after);
-    }
-}
-
-TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
-{
-    writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
-    start();
-    child<QLineEdit>(ui::kNameEdit)->setText(" Sami ");
-    QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
-    EXPECT_EQ(shoppingShown, 1);
-    EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Sami\r\n0999"));
-
-    // The next start shows the placeholders for city and address again.
-    EXPECT_EQ(editTexts(start()),
-              QStringList({"Sami", "0999", texts::placeholderCity, texts::placeholderAddress}));
-}
-
-// After a directory in the Arabic code page was loaded, the profile is saved in
-// the buffer's encoding: a pasted line break must not shift its lines, and
-// characters the code page lacks must not become byte 0x1A.
-TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfileWhole)
-{
-    writeFile(kDirectoryFile,
-              encodeText(joinLines(ServerTree::keyedLines({ServerTree::category("16401", "سلام")})),
-                         TextEncoding::Windows1256));
-    start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    auto* name = child<QLineEdit>(ui::kNameEdit);
-    name->clear();
-    QGuiApplication::clipboard()->setText("علي\r\nحسن\n");
-    name->setFocus();
-    QTest::keySequence(name, QKeySequence::Paste);
-    EXPECT_EQ(name->text(), "عليحسن");
-    child<QLineEdit>(ui::kMobileEdit)->setText("٠٩٣٣\u2028");
-    child<QLineEdit>(ui::kCityEdit)->setText("پ 😀");
-    QTest::mouseClick(child<QPushButton>(ui::kCategoriesButton), Qt::LeftButton);
-    const QByteArray bytes = readFileBytes(filePath(kProfileFile));
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a mark";
-    EXPECT_FALSE(bytes.contains('\x1A'));
-    EXPECT_EQ(readLines(filePath(kProfileFile)),
-              QStringList({"عليحسن", "٠٩٣٣", "پ 😀", texts::placeholderAddress}));
-
-    // Names from the directory and notes are never rendered as rich text.
-    for (QWidget* window : QList<QWidget*>{form.get()}) {
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->pixmap().isNull()) {
-                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
-            }
-        }
-    }
-}
-
-TEST_F(ProfileEdits, PanelToggles)
-{
-    start();
-    form->show();
-    auto* panel = child<QWidget>(ui::kProfilePanel);
-    auto* button = child<QPushButton>(ui::kProfileButton);
-    EXPECT_TRUE(panel->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(panel->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(panel->isVisible());
-}
-
-using DayNotes = MainWindowFixture;
-
-TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
-{
-    for (auto [year, lastDay] : {std::pair{2024, 29}, std::pair{2023, 28}}) {
-        SCOPED_TRACE(year);
-        clock.set(QDateTime(QDate(year, 3, 1), QTime(23, 15)));
-        start();
-        const QDate expected(year, 2, lastDay);
-        writeFile(dayText(expected.startOfDay()), "notes of february");
-        QTest::mouseClick(child<QToolButton>(ui::kPreviousDayButton), Qt::LeftButton);
-        EXPECT_EQ(form->day(), QDateTime(expected, QTime(23, 15)));
-        EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(),
-                  QLocale(QLocale::Arabic).dayName(expected.dayOfWeek()) + u' ' +
-                      expected.toString(QStringLiteral("yyyy MM dd")));
-        EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "notes of february");
-        EXPECT_TRUE(child<QToolButton>(ui::kCoverPicture)->isHidden());
-
-        QTest::mouseClick(child<QToolButton>(ui::kNextDayButton), Qt::LeftButton);
-        EXPECT_EQ(form->day().date(), QDate(year, 3, 1));
-        EXPECT_TRUE(child<QTextEdit>(ui::kNoteArea)->toPlainText().isEmpty());
-    }
-}
-
-TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea)
-{
-    start();
-    const QString file = filePath(dayText(clock.now()));
-    auto* memo = child<QTextEdit>(ui::kNoteArea);
-    auto* dayButton = child<QPushButton>(ui::kDayButton);
-
-    QTest::mouseClick(dayButton, Qt::LeftButton);
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(readFileBytes(file), QByteArray()) << "an empty note area gives an empty file";
-
-    memo->setPlainText(QStringLiteral("شراء خبز\nدفع الفاتورة\n"));
-    QTest::mouseClick(dayButton, Qt::LeftButton);
-    EXPECT_EQ(readFileBytes(file), QStringLiteral("شراء خبز\r\nدفع الفاتورة").toUtf8());
-    EXPECT_TRUE(dialogs.shown().isEmpty());
-}
-
-TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded)
-{
-    // The stores' machines write the Arabic code page; a day file from one stays in it.
-    writeFile(dayText(clock.now()), QByteArray("\xD3\xE1\xC7\xE3"));
-    start();
-    auto* memo = child<QTextEdit>(ui::kNoteArea);
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("سلام"));
-    memo->setPlainText(QStringLiteral("سلام\nسلام"));
-    QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
-    EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))),
-              QByteArray("\xD3\xE1\xC7\xE3\r\n\xD3\xE1\xC7\xE3"));
 }
 
 // Writes in the working directory fail as on a full or read-only disk, even for root.

@@ -1,0 +1,112 @@
+#include "MainWindowFixture.h"
+
+#include "ServerTree.h"
+#include "StoreDirectory.h"
+#include "Texts.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace nuvo::test {
+namespace {
+
+using ProfileEdits = MainWindowFixture;
+
+TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder)
+{
+    start();
+    struct Case {
+        const char* edit;
+        QString text;
+        QString after;
+    };
+    const Case cases[] = {
+        {ui::kNameEdit, texts::placeholderName, ""},
+        {ui::kNameEdit, texts::placeholderName + u' ', texts::placeholderName + u' '},
+        {ui::kNameEdit, "Ali", "Ali"},
+        {ui::kMobileEdit, texts::placeholderMobile, ""},
+        {ui::kMobileEdit, texts::placeholderName, texts::placeholderName},
+        {ui::kCityEdit, texts::placeholderCity, ""},
+        {ui::kAddressEdit, texts::placeholderAddress, ""},
+        {ui::kAddressEdit, u' ' + texts::placeholderAddress, u' ' + texts::placeholderAddress},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto* edit = child<QLineEdit>(c.edit);
+        edit->setText(c.text);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &focusIn);
+        EXPECT_EQ(edit->text(), c.after);
+    }
+}
+
+TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
+{
+    writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
+    start();
+    child<QLineEdit>(ui::kNameEdit)->setText(" Sami ");
+    QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
+    EXPECT_EQ(shoppingShown, 1);
+    EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Sami\r\n0999"));
+
+    // The next start shows the placeholders for city and address again.
+    EXPECT_EQ(profileTexts(start()),
+              QStringList({"Sami", "0999", texts::placeholderCity, texts::placeholderAddress}));
+}
+
+// After a directory in the Arabic code page was loaded, the profile is saved in
+// the buffer's encoding: a pasted line break must not shift its lines, and
+// characters the code page lacks must not become byte 0x1A.
+TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfileWhole)
+{
+    writeFile(kDirectoryFile,
+              encodeText(joinLines(ServerTree::keyedLines({ServerTree::category("16401", "سلام")})),
+                         TextEncoding::Windows1256));
+    start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* name = child<QLineEdit>(ui::kNameEdit);
+    name->clear();
+    QGuiApplication::clipboard()->setText("علي\r\nحسن\n");
+    name->setFocus();
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "عليحسن");
+    child<QLineEdit>(ui::kMobileEdit)->setText("٠٩٣٣\u2028");
+    child<QLineEdit>(ui::kCityEdit)->setText("پ 😀");
+    QTest::mouseClick(child<QPushButton>(ui::kCategoriesButton), Qt::LeftButton);
+    const QByteArray bytes = readFileBytes(filePath(kProfileFile));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a mark";
+    EXPECT_FALSE(bytes.contains('\x1A'));
+    EXPECT_EQ(readLines(filePath(kProfileFile)),
+              QStringList({"عليحسن", "٠٩٣٣", "پ 😀", texts::placeholderAddress}));
+
+    // Names from the directory and notes are never rendered as rich text.
+    for (QWidget* window : QList<QWidget*>{form.get()}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ProfileEdits, PanelToggles)
+{
+    start();
+    form->show();
+    auto* panel = child<QWidget>(ui::kProfilePanel);
+    auto* button = child<QPushButton>(ui::kProfileButton);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+} // namespace
+} // namespace nuvo::test
