@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -15,8 +16,18 @@ public:
     {}
     const QString& message() const { return m_message; }
 
+    // What the operation had told the user before it failed, shown before the error.
+    const QStringList& toldBefore() const { return m_toldBefore; }
+    FileError toldAfter(const QStringList& messages) const
+    {
+        FileError error(*this);
+        error.m_toldBefore = messages + m_toldBefore;
+        return error;
+    }
+
 private:
     QString m_message;
+    QStringList m_toldBefore;
 };
 
 } // namespace nuvo

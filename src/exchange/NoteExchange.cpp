@@ -26,26 +26,28 @@ Done NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStrin
     requirePlainName(name);
     const QString staging = m_state.currentDir() + name;
     writeLines(staging, lines, TextEncoding::Utf8Bom);
-    const StoreServer::UploadOutcome outcome =
+    const StoreServer::UploadResult sent =
         m_server.replace(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
                          staging, name, texts::sendingNote);
-    if (outcome != StoreServer::UploadOutcome::Sent)
-        return {};
+    if (sent.result != StoreServer::UploadOutcome::Sent)
+        return {false, sent.messages};
     QFile::remove(staging);
     return done(texts::sent);
 }
 
-bool NoteExchange::fetchNote(NoteKind kind)
+Done NoteExchange::fetchNote(NoteKind kind)
 {
     const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
     const QString path = m_state.currentDir() + kFetchedNote;
-    const TransferOutcome outcome =
+    const StoreServer::TransferResult fetched =
         m_server.fetchLast(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
                            extension, path, kind == NoteKind::Message, texts::loadingNote);
     // A note saved whole whose removal on the server failed is still this fetch's note;
     // after any other failure the file on disk, if any, is an earlier fetch's.
-    return outcome == TransferOutcome::Done || outcome == TransferOutcome::NotListed ||
-           (outcome == TransferOutcome::FileMissing && QFileInfo::exists(path));
+    const TransferOutcome outcome = fetched.result;
+    return {outcome == TransferOutcome::Transferred || outcome == TransferOutcome::NotListed ||
+                (outcome == TransferOutcome::FileMissing && QFileInfo::exists(path)),
+            fetched.messages};
 }
 
 QStringList NoteExchange::fetchedNote() const

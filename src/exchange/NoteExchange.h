@@ -23,9 +23,9 @@ public:
     Done sendNote(NoteKind kind, const QString& namePart, const QStringList& lines);
 
     // Fetches the last note of the kind in the device's mode into "ttmp.doc";
-    // message notes are removed from the server once saved here. False when the
-    // fetch failed and said so: nothing is to be read, not even an earlier note.
-    bool fetchNote(NoteKind kind);
+    // message notes are removed from the server once saved here. Not done when the
+    // fetch failed (its messages say why): nothing is to be read, not even an earlier note.
+    Done fetchNote(NoteKind kind);
     // The lines of the fetched note; FileError when there is none.
     QStringList fetchedNote() const;
 

@@ -215,12 +215,10 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
         ~EndRound()
         {
             outbox.m_inRound = false;
-            outbox.m_server.setQuiet(false);
             outbox.armTimer();
             Q_EMIT outbox.changed();
         }
     } endRound{*this};
-    m_server.setQuiet(!tell);
 
     QList<KeptOrder> waiting;
     for (const KeptOrder& order : orders()) {
@@ -233,8 +231,9 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
         return round;
     }
     bool reachable = true;
+    QStringList transfersTold;
     for (const KeptOrder& order : std::as_const(waiting)) {
-        const Attempt attempt = reachable ? sendOne(order) : Attempt::Unreachable;
+        const Attempt attempt = reachable ? sendOne(order, transfersTold) : Attempt::Unreachable;
         switch (attempt) {
         case Attempt::Sent:
             markSent(order);
@@ -259,19 +258,23 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
     }
     if (tell && round.sent > 0)
         round.messages << texts::waitingOrdersSent.arg(round.sent);
+    // A try nobody asked for does not tell of the server's failures.
+    if (tell)
+        round.messages = transfersTold + round.messages;
     return round;
 }
 
-OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order)
+OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order, QStringList& told)
 {
     const QString local = folder() + order.file + QStringLiteral(".send");
     const QString theirs = folder() + order.file + QStringLiteral(".server");
     RemoveOnExit tidy{{local, theirs}};
     writeFileAtomic(local, order.document);
-    const StoreServer::UploadOutcome outcome =
+    const StoreServer::UploadResult sent =
         m_server.upload(m_server.IdFTP1(), FolderKind::Store, order.folders, local, order.name,
                         true, texts::sendingWaitingOrders);
-    switch (outcome) {
+    told += sent.messages;
+    switch (sent.result) {
     case StoreServer::UploadOutcome::Sent:
         return Attempt::Sent;
     case StoreServer::UploadOutcome::NotConnected:
@@ -287,8 +290,11 @@ OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order)
     }
     // A file of that name is there: this order, sent before while its reply was lost,
     // or another one. Only the same bytes make it this one.
-    if (m_server.downloadWhole(m_server.IdFTP1(), FolderKind::Store, order.folders, order.name,
-                               theirs, texts::sendingWaitingOrders) != TransferOutcome::Done)
+    const StoreServer::TransferResult fetched =
+        m_server.downloadWhole(m_server.IdFTP1(), FolderKind::Store, order.folders, order.name,
+                               theirs, texts::sendingWaitingOrders);
+    told += fetched.messages;
+    if (fetched.result != TransferOutcome::Transferred)
         return Attempt::Failed;
     QFile file(theirs);
     if (file.size() != order.document.size())

@@ -58,10 +58,9 @@ public:
         // What the customer is told of the round, in the order it happened.
         QStringList messages;
     };
-    // One try over every waiting order. With tell, the transfers' failures are shown
-    // and the round's messages say every conflict and the outcome; without, the
-    // transfers are quiet and only a newly found conflict is said. Skipped while a
-    // transfer runs.
+    // One try over every waiting order. With tell, the round's messages give the
+    // transfers' failures first, then every conflict and the outcome; without, only
+    // a newly found conflict is said. Skipped while a transfer runs.
     Round sendWaiting(bool tell);
 
     // Tries once now and arms the timer and the try after other transfers.
@@ -77,7 +76,8 @@ Q_SIGNALS:
 
 private:
     enum class Attempt { Sent, Conflict, Failed, Unreachable };
-    Attempt sendOne(const KeptOrder& order);
+    // The transfers' failure messages are added to `told`.
+    Attempt sendOne(const KeptOrder& order, QStringList& told);
     void markSent(const KeptOrder& order);
     void armTimer();
     void afterTransfer();

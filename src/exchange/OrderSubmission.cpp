@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Clock.h"
+#include "FileError.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "SafeName.h"
@@ -30,7 +31,7 @@ Outcome<OrderSubmission::Result> OrderSubmission::sendOrder(OrderKind kind, Cart
     if (mobile == texts::placeholderMobile || mobile.trimmed().isEmpty())
         return {Result::NoMobile, {}};
     if (cart.lines().isEmpty())
-        return {Result::EmptyCart, texts::nothingToSend};
+        return {Result::EmptyCart, {texts::nothingToSend}};
     requirePlainName(store.tfolder);
 
     const QDateTime now = m_platform.clock->now();
@@ -45,47 +46,61 @@ Outcome<OrderSubmission::Result> OrderSubmission::sendOrder(OrderKind kind, Cart
     const QString local = m_state.currentDir() + name;
     writeLines(local, document, TextEncoding::Utf8Bom);
 
-    switch (upload(name, store)) {
+    const StoreServer::UploadResult sent = upload(name, store);
+    // What the transfer itself tells comes first.
+    Outcome<Result> outcome{Result::Failed, sent.messages};
+    switch (sent.result) {
     case StoreServer::UploadOutcome::Sent: {
         const QString total = cart.totalText();
         m_state.appendLog(logRecord);
         m_state.saveLog();
         cart.clear();
         m_state.setNoteText(QString());
-        return {Result::Sent, texts::orderSent + u'\n' + texts::sentToStore + store.lcmonm + u'\n' +
-                                  texts::sentTotal + total};
+        outcome.result = Result::Sent;
+        outcome.messages << texts::orderSent + u'\n' + texts::sentToStore + store.lcmonm + u'\n' +
+                                texts::sentTotal + total;
+        return outcome;
     }
     case StoreServer::UploadOutcome::Exists:
         // The file on the server is another one; this order stays for another try.
-        return {Result::Exists, texts::orderExists};
+        outcome.result = Result::Exists;
+        outcome.messages << texts::orderExists;
+        return outcome;
     case StoreServer::UploadOutcome::NotConnected:
     case StoreServer::UploadOutcome::DirectoryMissing:
     case StoreServer::UploadOutcome::FileMissing:
         // The server could not take it now: the outbox sends it later, and the log
         // gets its record only then.
-        m_outbox.keep({QString(), name, store.ltswqn, store.lcmonm, remoteStoreOf(store), now,
-                       cart.totalText(), logRecord, readFileBytes(local), QDateTime()});
+        try {
+            m_outbox.keep({QString(), name, store.ltswqn, store.lcmonm, remoteStoreOf(store), now,
+                           cart.totalText(), logRecord, readFileBytes(local), QDateTime()});
+        } catch (const FileError& e) {
+            // The customer hears why it was not sent as well as why it was not kept.
+            throw e.toldAfter(outcome.messages);
+        }
         QFile::remove(local);
         cart.clear();
         m_state.setNoteText(QString());
-        return {Result::Kept, texts::orderKept};
+        outcome.result = Result::Kept;
+        outcome.messages << texts::orderKept;
+        return outcome;
     case StoreServer::UploadOutcome::NothingToSend:
     case StoreServer::UploadOutcome::LocalFailure:
     case StoreServer::UploadOutcome::ListingTooLarge:
         break;
     }
     // Not sent: the order file stays for another try.
-    return {Result::Failed, {}};
+    return outcome;
 }
 
-StoreServer::UploadOutcome OrderSubmission::upload(const QString& name, const CurrentStore& store)
+StoreServer::UploadResult OrderSubmission::upload(const QString& name, const CurrentStore& store)
 {
     const QString local = m_state.currentDir() + name;
-    const StoreServer::UploadOutcome outcome =
+    const StoreServer::UploadResult outcome =
         m_server.upload(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store), local, name,
                         true, texts::sendingOrder);
     // The server holds the whole file under its name: the local copy may go.
-    if (outcome == StoreServer::UploadOutcome::Sent)
+    if (outcome.result == StoreServer::UploadOutcome::Sent)
         QFile::remove(local);
     return outcome;
 }

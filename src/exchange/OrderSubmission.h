@@ -29,13 +29,13 @@ public:
     OrderSubmission(Platform& platform, AppState& state, StoreServer& server, OrderOutbox& outbox);
 
     // note: the order note, lines joined by CR LF; store: the store the order goes to.
-    // The outcome's message is what the customer is told (sent, already there, kept,
-    // nothing to send); the transfer's own messages are shown while it runs.
+    // The outcome's messages are what the customer is told: the transfer's own
+    // failure first, then sent, already there, kept or nothing to send.
     Outcome<Result> sendOrder(OrderKind kind, Cart& cart, const QString& note,
                               const CurrentStore& store);
 
 private:
-    StoreServer::UploadOutcome upload(const QString& name, const CurrentStore& store);
+    StoreServer::UploadResult upload(const QString& name, const CurrentStore& store);
 
     Platform& m_platform;
     AppState& m_state;

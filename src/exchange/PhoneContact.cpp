@@ -17,7 +17,7 @@ PhoneContact::PhoneContact(Platform& platform, AppState& state)
 Outcome<PhoneContact::CallStart> PhoneContact::callStore(const QString& number, TellLater tell)
 {
     if (!m_platform.dialer || !m_platform.dialer->isSupported())
-        return {CallStart::NoDialer, texts::dialerNotSupported};
+        return {CallStart::NoDialer, {texts::dialerNotSupported}};
     m_state.setTelephoneNumber(number.trimmed());
     return callNumber(std::move(tell));
 }
@@ -25,9 +25,9 @@ Outcome<PhoneContact::CallStart> PhoneContact::callStore(const QString& number, 
 Outcome<PhoneContact::CallStart> PhoneContact::callNumber(TellLater tell)
 {
     if (!m_platform.dialer || !m_platform.dialer->isSupported())
-        return {CallStart::NoDialer, texts::dialerNotSupported};
+        return {CallStart::NoDialer, {texts::dialerNotSupported}};
     if (m_state.telephoneNumber().isEmpty())
-        return {CallStart::NoNumber, texts::typeANumber};
+        return {CallStart::NoNumber, {texts::typeANumber}};
     // The platform's name of the call permission is left empty, as the request has always
     // carried it.
     m_platform.permissions->request(

@@ -13,6 +13,18 @@
 
 namespace nuvo {
 
+namespace {
+
+// A transfer's outcome as an exchange's: done, or what the user is told.
+Done transferred(const StoreServer::TransferResult& transfer)
+{
+    return {transfer.result == TransferOutcome::Transferred ||
+                transfer.result == TransferOutcome::NotListed,
+            transfer.messages};
+}
+
+} // namespace
+
 StoreExchange::StoreExchange(Platform& platform, AppState& state, StoreServer& server)
     : m_platform(platform)
     , m_state(state)
@@ -46,33 +58,36 @@ std::optional<DecodedText> StoreExchange::directoryText() const
     return readText(path, fileLimits::directory);
 }
 
-void StoreExchange::fetchDirectory()
+Done StoreExchange::fetchDirectory()
 {
     const QString dir = m_state.currentDir();
-    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root, remoteStoreOf(m_state.store),
-                             kDirectoryArchive, dir + kDirectoryArchive, dir + kDirectoryFile, dir,
-                             {kDirectoryFile}, texts::loadingDirectory);
+    return transferred(m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root,
+                                                remoteStoreOf(m_state.store), kDirectoryArchive,
+                                                dir + kDirectoryArchive, dir + kDirectoryFile, dir,
+                                                {kDirectoryFile}, texts::loadingDirectory));
 }
 
-void StoreExchange::fetchStorePicture()
+Done StoreExchange::fetchStorePicture()
 {
     const QString& name = m_state.store.kmlFile;
     requirePlainName(name);
-    m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStoreOf(m_state.store), name,
-                      m_state.currentDir() + name, true, texts::loadingStorePicture);
+    return transferred(
+        m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStoreOf(m_state.store), name,
+                          m_state.currentDir() + name, true, texts::loadingStorePicture));
 }
 
 Outcome<std::optional<bool>> StoreExchange::checkStatus()
 {
     // Nothing fetched can be kept without the local store folder.
     if (QString refused = makeLocalStoreFolder(); !refused.isEmpty())
-        return {std::nullopt, refused};
+        return {std::nullopt, {refused}};
     const QString folder = localStoreFolder();
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                      kStatusFile, folder + kStatusFile, false, texts::checkingForUpdate);
+    const StoreServer::TransferResult status =
+        m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                          kStatusFile, folder + kStatusFile, false, texts::checkingForUpdate);
     if (!QFileInfo::exists(folder + kStatusFile))
-        return {};
-    return {storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile), {}};
+        return {std::nullopt, status.messages};
+    return {storeIsUpToDate(folder + kStatusFile, folder + kLastUpdateFile), status.messages};
 }
 
 Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalogue()
@@ -82,18 +97,21 @@ Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalo
     const QString folder = localStoreFolder();
 
     if (QString refused = makeLocalStoreFolder(); !refused.isEmpty())
-        return {std::nullopt, refused};
+        return {std::nullopt, {refused}};
     const QString branches = number + QStringLiteral("br.jsn");
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), branches,
-                      folder + branches, false, texts::loadingProducts);
+    Outcome<std::optional<CatalogueRead>> outcome;
+    tellAlso(outcome,
+             m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                               branches, folder + branches, false, texts::loadingProducts));
 
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
-    m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(m_state.store),
-                             archive, folder + archive, folder + catalogue, folder, {},
-                             texts::loadingProducts);
+    tellAlso(outcome,
+             m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store,
+                                      remoteStoreOf(m_state.store), archive, folder + archive,
+                                      folder + catalogue, folder, {}, texts::loadingProducts));
     if (!QFileInfo::exists(folder + catalogue))
-        return {};
+        return outcome;
 
     const DecodedText read = readText(folder + catalogue, fileLimits::catalogue);
     const QStringList lines = splitLines(read.text);
@@ -104,54 +122,59 @@ Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalo
     else
         writeLines(folder + kLastUpdateFile, lastUpdateLines(m_platform.clock->now().date()),
                    read.encoding);
-    return {CatalogueRead{lines.size(), read.encoding}, {}};
+    outcome.result = CatalogueRead{lines.size(), read.encoding};
+    return outcome;
 }
 
-void StoreExchange::fetchStatement(const QString& code)
+Done StoreExchange::fetchStatement(const QString& code)
 {
     // The code is typed by the user: it must name a file in the working directory.
     if (!code.isEmpty())
         requirePlainName(code);
     const QString name = code + QStringLiteral(".html");
-    m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), name,
-                      m_state.currentDir() + name, false, texts::loadingStatement);
+    return transferred(
+        m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), name,
+                          m_state.currentDir() + name, false, texts::loadingStatement));
 }
 
 namespace {
 const QString kLedger = QStringLiteral("gnledger.xml");
 }
 
-void StoreExchange::refreshPicture(const QString& name)
+Done StoreExchange::refreshPicture(const QString& name)
 {
     requirePlainName(name);
-    m_server.download(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store()), name,
-                      localStoreFolder() + name, true, texts::loadingPicture);
+    return transferred(m_server.download(m_server.IdFTP1(), FolderKind::Store,
+                                         remoteStoreOf(store()), name, localStoreFolder() + name,
+                                         true, texts::loadingPicture));
 }
 
-void StoreExchange::fetchSlides()
+Done StoreExchange::fetchSlides()
 {
     QStringList names;
     for (int n = 1; n <= kSlides; ++n)
         names << slideName(n);
-    m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store()), names,
-                            localStoreFolder(), texts::loadingSlides);
+    return transferred(m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store,
+                                               remoteStoreOf(store()), names, localStoreFolder(),
+                                               texts::loadingSlides));
 }
 
-void StoreExchange::fetchLedger()
+Done StoreExchange::fetchLedger()
 {
     // The local ledger is replaced only by a whole one from the server.
-    m_server.downloadWhole(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                           kLedger, m_state.currentDir() + kLedger, texts::loadingLedger);
+    return transferred(
+        m_server.downloadWhole(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+                               kLedger, m_state.currentDir() + kLedger, texts::loadingLedger));
 }
 
 Done StoreExchange::sendLedger()
 {
-    const StoreServer::UploadOutcome outcome =
+    const StoreServer::UploadResult sent =
         m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
                          m_state.currentDir() + kLedger, kLedger, texts::sendingLedger);
-    if (outcome == StoreServer::UploadOutcome::NothingToSend)
+    if (sent.result == StoreServer::UploadOutcome::NothingToSend)
         return notDone(texts::noLedgerToSend);
-    return {outcome == StoreServer::UploadOutcome::Sent, {}};
+    return {sent.result == StoreServer::UploadOutcome::Sent, sent.messages};
 }
 
 } // namespace nuvo

@@ -16,7 +16,8 @@ struct Platform;
 
 // The main window's exchanges with the current store and the directory: what
 // each fetches, unpacks, compares and writes. Windows call these and show the
-// outcome; names from the directory are refused unless they are plain names.
+// outcome (a transfer's failure message included); names from the directory are
+// refused unless they are plain names.
 class StoreExchange {
 public:
     StoreExchange(Platform& platform, AppState& state, StoreServer& server);
@@ -25,9 +26,9 @@ public:
     TransferWorker& transfers() { return m_server.transfers(); }
 
     // Fetches "actaswq.zip" from "public_html/" and unpacks it into the working directory.
-    void fetchDirectory();
+    Done fetchDirectory();
     // Fetches the current store's picture from its parent folder, when listed there.
-    void fetchStorePicture();
+    Done fetchStorePicture();
     // Fetches the status file; with it on disk, whether the catalogue is up to date.
     Outcome<std::optional<bool>> checkStatus();
     // Fetches the branch file and the catalogue archive and unpacks it. With a
@@ -40,16 +41,16 @@ public:
     Outcome<std::optional<CatalogueRead>> updateCatalogue();
 
     // The statement file of a code: fetched into the working directory.
-    void fetchStatement(const QString& code);
+    Done fetchStatement(const QString& code);
     // The ledger file "gnledger.xml": fetched from, or sent to, the store folder.
-    void fetchLedger();
+    Done fetchLedger();
     Done sendLedger();
 
     // A product's picture fetched again into the local store folder, when listed.
-    void refreshPicture(const QString& name);
+    Done refreshPicture(const QString& name);
     // The slides "slide1.jpg" to "slide9.jpg" on one connection; a slide the server no
     // longer has is gone locally too.
-    void fetchSlides();
+    Done fetchSlides();
     static QString slideName(int n) { return QStringLiteral("slide%1.jpg").arg(n); }
     static constexpr int kSlides = 9;
 

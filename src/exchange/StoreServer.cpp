@@ -1,6 +1,5 @@
 #include "StoreServer.h"
 
-#include "Dialogs.h"
 #include "NoteFiles.h"
 #include "Platform.h"
 #include "Texts.h"
@@ -31,7 +30,7 @@ StoreServer::UploadOutcome uploadFailure(TransferOutcome failure)
     case TransferOutcome::ListingTooLarge:
         return StoreServer::UploadOutcome::ListingTooLarge;
     case TransferOutcome::FileMissing:
-    case TransferOutcome::Done:
+    case TransferOutcome::Transferred:
     case TransferOutcome::NotListed:
         break;
     }
@@ -111,12 +110,10 @@ void StoreServer::onWorker(const QString& title, const std::function<void()>& bo
     });
 }
 
-void StoreServer::show(TransferOutcome outcome)
+StoreServer::TransferResult StoreServer::told(TransferOutcome outcome) const
 {
-    if (m_quiet)
-        return;
-    if (const QString message = messageFor(outcome); !message.isEmpty())
-        m_platform.dialogs->showMessage(message);
+    const QString message = messageFor(outcome);
+    return {outcome, message.isEmpty() ? QStringList() : QStringList{message}};
 }
 
 QString StoreServer::messageFor(TransferOutcome outcome) const
@@ -133,7 +130,7 @@ QString StoreServer::messageFor(TransferOutcome outcome) const
             .arg(QDir::toNativeSeparators(m_localFailure.path), m_localFailure.detail);
     case TransferOutcome::ListingTooLarge:
         return texts::listingTooLarge.arg(kMaxFtpListingBytes / (1024 * 1024));
-    case TransferOutcome::Done:
+    case TransferOutcome::Transferred:
     case TransferOutcome::NotListed:
         break;
     }
@@ -217,7 +214,7 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     const QString temporary = joinRemote(client.currentDirectory(), temporaryName());
     m_partlySentBy = &client;
     m_partlySent = temporary;
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     if (!client.store(localPath, temporary)) {
         outcome = failure(client, TransferOutcome::FileMissing);
     } else if (!m_worker.commit()) {
@@ -241,7 +238,7 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
         }
     }
     // Where the server still answers, a temporary file is not left behind.
-    if (outcome != TransferOutcome::Done)
+    if (outcome != TransferOutcome::Transferred)
         client.removeIfPresent(temporary);
     return outcome;
 }
@@ -251,22 +248,22 @@ void StoreServer::finish(FtpClient& client)
     client.close();
 }
 
-TransferOutcome StoreServer::download(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                      const QString& name, const QString& localPath,
-                                      bool listingCheck, const QString& title)
+StoreServer::TransferResult StoreServer::download(FtpClient& client, FolderKind kind,
+                                                  const RemoteStore& store, const QString& name,
+                                                  const QString& localPath, bool listingCheck,
+                                                  const QString& title)
 {
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title,
              [&] { outcome = downloadBody(client, kind, store, name, localPath, listingCheck); });
-    show(outcome);
-    return outcome;
+    return told(outcome);
 }
 
 TransferOutcome StoreServer::downloadBody(FtpClient& client, FolderKind kind,
                                           const RemoteStore& store, const QString& name,
                                           const QString& localPath, bool listingCheck)
 {
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     if (open(client, kind, store, name, outcome)) {
         m_setAside.remove(localPath);
         bool ok = true;
@@ -280,28 +277,26 @@ TransferOutcome StoreServer::downloadBody(FtpClient& client, FolderKind kind,
     return outcome;
 }
 
-TransferOutcome StoreServer::downloadWhole(FtpClient& client, FolderKind kind,
-                                           const RemoteStore& store, const QString& name,
-                                           const QString& localPath, const QString& title)
+StoreServer::TransferResult
+StoreServer::downloadWhole(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                           const QString& name, const QString& localPath, const QString& title)
 {
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title, [&] {
         if (open(client, kind, store, name, outcome))
             retrieveWhole(client, m_rmotfil, localPath, outcome);
         finish(client);
     });
-    show(outcome);
-    return outcome;
+    return told(outcome);
 }
 
-TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
-                                             const RemoteStore& store, const QString& name,
-                                             const QString& archivePath,
-                                             const QString& unpackedPath,
-                                             const QString& targetFolder, const QStringList& only,
-                                             const QString& title)
+StoreServer::TransferResult
+StoreServer::downloadArchive(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                             const QString& name, const QString& archivePath,
+                             const QString& unpackedPath, const QString& targetFolder,
+                             const QStringList& only, const QString& title)
 {
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title, [&] {
         outcome = downloadBody(client, kind, store, name, archivePath, false);
         // Nothing of a cancelled download is unpacked; once unpacking starts, it finishes.
@@ -313,15 +308,16 @@ TransferOutcome StoreServer::downloadArchive(FtpClient& client, FolderKind kind,
         if (QFile::exists(archivePath))
             m_platform.zip->extractAll(archivePath, targetFolder, only);
     });
-    show(outcome);
-    return outcome;
+    return told(outcome);
 }
 
-TransferOutcome StoreServer::downloadListed(FtpClient& client, FolderKind kind,
-                                            const RemoteStore& store, const QStringList& names,
-                                            const QString& localFolder, const QString& title)
+StoreServer::TransferResult StoreServer::downloadListed(FtpClient& client, FolderKind kind,
+                                                        const RemoteStore& store,
+                                                        const QStringList& names,
+                                                        const QString& localFolder,
+                                                        const QString& title)
 {
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title, [&] {
         if (open(client, kind, store, QString(), outcome)) {
             const QString folder = client.currentDirectory();
@@ -343,16 +339,15 @@ TransferOutcome StoreServer::downloadListed(FtpClient& client, FolderKind kind,
         }
         finish(client);
     });
-    show(outcome);
-    return outcome;
+    return told(outcome);
 }
 
-StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kind,
-                                               const RemoteStore& store, const QString& localPath,
-                                               const QString& name, bool refuseExisting,
-                                               const QString& title)
+StoreServer::UploadResult StoreServer::upload(FtpClient& client, FolderKind kind,
+                                              const RemoteStore& store, const QString& localPath,
+                                              const QString& name, bool refuseExisting,
+                                              const QString& title)
 {
-    TransferOutcome failed = TransferOutcome::Done;
+    TransferOutcome failed = TransferOutcome::Transferred;
     UploadOutcome outcome = UploadOutcome::Sent;
     onWorker(title, [&] {
         if (open(client, kind, store, name, failed)) {
@@ -366,32 +361,34 @@ StoreServer::UploadOutcome StoreServer::upload(FtpClient& client, FolderKind kin
         }
         finish(client);
     });
-    show(failed);
-    return failed == TransferOutcome::Done ? outcome : uploadFailure(failed);
+    return {failed == TransferOutcome::Transferred ? outcome : uploadFailure(failed),
+            told(failed).messages};
 }
 
-StoreServer::UploadOutcome StoreServer::replace(FtpClient& client, FolderKind kind,
-                                                const RemoteStore& store, const QString& localPath,
-                                                const QString& name, const QString& title)
+StoreServer::UploadResult StoreServer::replace(FtpClient& client, FolderKind kind,
+                                               const RemoteStore& store, const QString& localPath,
+                                               const QString& name, const QString& title)
 {
     // Without a local file there is nothing to replace the server's file with.
     if (!QFile::exists(localPath))
-        return UploadOutcome::NothingToSend;
-    TransferOutcome failed = TransferOutcome::Done;
+        return {UploadOutcome::NothingToSend, {}};
+    TransferOutcome failed = TransferOutcome::Transferred;
     onWorker(title, [&] {
         if (open(client, kind, store, name, failed))
             failed = publish(client, localPath, true);
         finish(client);
     });
-    show(failed);
-    return failed == TransferOutcome::Done ? UploadOutcome::Sent : uploadFailure(failed);
+    return {failed == TransferOutcome::Transferred ? UploadOutcome::Sent : uploadFailure(failed),
+            told(failed).messages};
 }
 
-TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                       const QString& extension, const QString& localPath,
-                                       bool deleteAfter, const QString& title)
+StoreServer::TransferResult StoreServer::fetchLast(FtpClient& client, FolderKind kind,
+                                                   const RemoteStore& store,
+                                                   const QString& extension,
+                                                   const QString& localPath, bool deleteAfter,
+                                                   const QString& title)
 {
-    TransferOutcome outcome = TransferOutcome::Done;
+    TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title, [&] {
         if (open(client, kind, store, QString(), outcome)) {
             m_setAside.remove(localPath);
@@ -416,8 +413,7 @@ TransferOutcome StoreServer::fetchLast(FtpClient& client, FolderKind kind, const
         }
         finish(client);
     });
-    show(outcome);
-    return outcome;
+    return told(outcome);
 }
 
 } // namespace nuvo

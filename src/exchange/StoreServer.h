@@ -2,6 +2,7 @@
 
 #include "CurrentStore.h"
 #include "FtpClient.h"
+#include "Outcome.h"
 #include "SetAsideFiles.h"
 #include "Texts.h"
 #include "TransferWorker.h"
@@ -31,7 +32,7 @@ inline RemoteStore remoteStoreOf(const CurrentStore& store)
 }
 
 enum class TransferOutcome {
-    Done,
+    Transferred,
     NotListed,        // the listing check found no such file; nothing was moved
     NotConnected,     // "not connected."
     DirectoryMissing, // "directory not exist."
@@ -48,9 +49,9 @@ QString joinRemote(const QString& folder, const QString& name);
 
 // The two FTP clients and the one transfer procedure every download and upload
 // follows: connect and log in, change to the remote folder, optionally look for
-// the name in the listing, move the file, QUIT. A failure shows one message and
-// the transfer returns normally: one of the three server messages, or what failed
-// on this device.
+// the name in the listing, move the file, QUIT. A failure returns normally with
+// the one message the user is told: one of the three server messages, or what
+// failed on this device; the caller's window shows it.
 //
 // Every upload goes to a temporary name that no reader of a store folder looks
 // for, and is renamed to its own name only once the server confirmed the whole
@@ -62,6 +63,10 @@ QString joinRemote(const QString& folder, const QString& name);
 // throws TransferCancelled.
 class StoreServer {
 public:
+    // What a transfer did, and the message the user is told of a failure (none
+    // for Transferred and NotListed).
+    using TransferResult = Outcome<TransferOutcome>;
+
     explicit StoreServer(Platform& platform);
     ~StoreServer();
 
@@ -72,24 +77,24 @@ public:
     FtpClient& IdFTP2() { return *m_idFtp2; }
 
     // listingCheck: fetch only when the listing holds a file of exactly that name.
-    TransferOutcome download(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                             const QString& name, const QString& localPath, bool listingCheck,
-                             const QString& title = texts::transferring);
+    TransferResult download(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                            const QString& name, const QString& localPath, bool listingCheck,
+                            const QString& title = texts::transferring);
 
     // Download of an archive, then: unless the connection failed, delete the
     // previously unpacked file and extract the archive, when it exists, into
     // targetFolder: only the members named in `only`, or every plain one when it is empty.
-    TransferOutcome downloadArchive(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                    const QString& name, const QString& archivePath,
-                                    const QString& unpackedPath, const QString& targetFolder,
-                                    const QStringList& only = {},
-                                    const QString& title = texts::transferring);
+    TransferResult downloadArchive(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                   const QString& name, const QString& archivePath,
+                                   const QString& unpackedPath, const QString& targetFolder,
+                                   const QStringList& only = {},
+                                   const QString& title = texts::transferring);
 
     // On one connection: for each name, delete the local copy in localFolder and
     // fetch the file when the listing holds it. A failure of one file is passed over.
-    TransferOutcome downloadListed(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                   const QStringList& names, const QString& localFolder,
-                                   const QString& title = texts::transferring);
+    TransferResult downloadListed(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                  const QStringList& names, const QString& localFolder,
+                                  const QString& title = texts::transferring);
 
     // Publishes localPath as name. With refuseExisting, a file of that name
     // already in the listing ends the transfer without sending: Exists.
@@ -103,40 +108,40 @@ public:
         LocalFailure,
         ListingTooLarge
     };
-    UploadOutcome upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                         const QString& localPath, const QString& name, bool refuseExisting,
-                         const QString& title = texts::transferring);
+    using UploadResult = Outcome<UploadOutcome>;
+    UploadResult upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                        const QString& localPath, const QString& name, bool refuseExisting,
+                        const QString& title = texts::transferring);
 
     // Publishes localPath as name so that it replaces a file of that name: the
     // whole upload is renamed over it, or, where the server will not rename over
     // a file, the old file is renamed aside first and back again if the new one
     // cannot take its name. A missing local file sends nothing and does not
     // connect: NothingToSend.
-    UploadOutcome replace(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                          const QString& localPath, const QString& name,
-                          const QString& title = texts::transferring);
+    UploadResult replace(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                         const QString& localPath, const QString& name,
+                         const QString& title = texts::transferring);
 
     // Fetches a file into localPath only when it arrives whole: it is received
     // into a temporary file beside localPath, which replaces localPath at the end.
     // Any failure leaves localPath as it was.
-    TransferOutcome downloadWhole(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                                  const QString& name, const QString& localPath,
-                                  const QString& title = texts::transferring);
+    TransferResult downloadWhole(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                                 const QString& name, const QString& localPath,
+                                 const QString& title = texts::transferring);
 
     // Fetches the last listed plain file whose extension (after its first point)
     // is `extension` into localPath, deleting localPath first; localPath appears
     // only once the file arrived whole. With deleteAfter, the file is removed on
     // the server after it was saved. NotListed when there is none.
-    TransferOutcome fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
-                              const QString& extension, const QString& localPath, bool deleteAfter,
-                              const QString& title = texts::transferring);
+    TransferResult fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
+                             const QString& extension, const QString& localPath, bool deleteAfter,
+                             const QString& title = texts::transferring);
 
-    // While quiet, failures are not shown: a try that nobody asked for.
-    void setQuiet(bool quiet) { m_quiet = quiet; }
     // Whether the last transfer logged in and reached its remote folder.
     bool reachedServer() const { return m_reached; }
 
-    // What the user is told of an outcome of the last transfer; empty for Done and NotListed.
+    // What the user is told of an outcome of the last transfer; empty for Transferred and
+    // NotListed.
     QString messageFor(TransferOutcome outcome) const;
 
     // Fields of the last transfer.
@@ -160,7 +165,8 @@ private:
     // STOR to a temporary name, then (with replacing, after deleting the name) RNTO.
     TransferOutcome publish(FtpClient& client, const QString& localPath, bool replacing);
     void finish(FtpClient& client);
-    void show(TransferOutcome outcome);
+    // The outcome with the message the user is told of it.
+    TransferResult told(TransferOutcome outcome) const;
 
     Platform& m_platform;
     std::unique_ptr<FtpClient> m_idFtp1;
@@ -174,7 +180,6 @@ private:
     QString m_mlfname;
     FtpLocalFailure m_localFailure;
     bool m_sending = false;
-    bool m_quiet = false;
     bool m_reached = false;
 };
 

@@ -99,7 +99,7 @@ void ContactShortcuts::callStore()
         const auto outcome = m_phone.callStore(m_state.store.mobno, [this](const QString& message) {
             showMessageOf(*m_platform.dialogs, message);
         });
-        showMessageOf(*m_platform.dialogs, outcome.message);
+        showMessagesOf(*m_platform.dialogs, outcome.messages);
     });
 }
 
@@ -113,8 +113,8 @@ void ContactShortcuts::openWhatsApp()
 void ContactShortcuts::textStore()
 {
     run([this] {
-        showMessageOf(*m_platform.dialogs,
-                      m_phone.sendSms(m_state.store.mobno, m_messageEdit->text()).message);
+        showMessagesOf(*m_platform.dialogs,
+                       m_phone.sendSms(m_state.store.mobno, m_messageEdit->text()).messages);
     });
 }
 

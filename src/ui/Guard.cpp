@@ -20,6 +20,7 @@ void guarded(Dialogs& dialogs, const std::function<void()>& body)
         if (!e.quiet())
             dialogs.showMessage(texts::transferCancelled);
     } catch (const FileError& e) {
+        showMessagesOf(dialogs, e.toldBefore());
         dialogs.showError(e.message());
     } catch (const std::bad_alloc&) {
         dialogs.showError(texts::outOfMemory);
@@ -35,6 +36,12 @@ void showMessageOf(Dialogs& dialogs, const QString& message)
 {
     if (!message.isEmpty())
         dialogs.showMessage(message);
+}
+
+void showMessagesOf(Dialogs& dialogs, const QStringList& messages)
+{
+    for (const QString& message : messages)
+        showMessageOf(dialogs, message);
 }
 
 } // namespace nuvo

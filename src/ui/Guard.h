@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,7 +14,9 @@ class Dialogs;
 // changed before the failure stays as it is.
 void guarded(Dialogs& dialogs, const std::function<void()>& body);
 
-// Shows what an operation's outcome tells the user, when it tells anything.
+// Shows what an operation tells the user, when it tells anything.
 void showMessageOf(Dialogs& dialogs, const QString& message);
+// Shows each of an outcome's messages, in order.
+void showMessagesOf(Dialogs& dialogs, const QStringList& messages);
 
 } // namespace nuvo

@@ -39,12 +39,12 @@ void LedgerPanel::run(const std::function<void()>& body)
 
 void LedgerPanel::fetchLedger()
 {
-    run([this] { m_exchange.fetchLedger(); });
+    run([this] { showMessagesOf(*m_platform.dialogs, m_exchange.fetchLedger().messages); });
 }
 
 void LedgerPanel::sendLedger()
 {
-    run([this] { showMessageOf(*m_platform.dialogs, m_exchange.sendLedger().message); });
+    run([this] { showMessagesOf(*m_platform.dialogs, m_exchange.sendLedger().messages); });
 }
 
 } // namespace nuvo

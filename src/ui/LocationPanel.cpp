@@ -157,7 +157,7 @@ void LocationPanel::sendPosition(NoteKind kind, const QString& namePart)
     m_state.setNoteText(record.join(u'\n'));
     const Done sent = m_notes.sendNote(kind, namePart, record);
     if (!periodicSending())
-        showMessageOf(*m_platform.dialogs, sent.message);
+        showMessagesOf(*m_platform.dialogs, sent.messages);
 }
 
 void LocationPanel::sendCustomerPosition()
@@ -218,7 +218,7 @@ void LocationPanel::countDown()
             m_state.setNoteText(note.join(u'\n'));
             const Done sent = m_notes.sendNote(NoteKind::StorePosition, m_state.store.mobno, note);
             if (!periodicSending())
-                showMessageOf(*m_platform.dialogs, sent.message);
+                showMessagesOf(*m_platform.dialogs, sent.messages);
         });
     }
     m_countdown->setValue(100);
@@ -238,7 +238,9 @@ void LocationPanel::showFetchedPosition(NoteKind kind)
     Q_EMIT sensorWanted();
     Q_EMIT coverDismissed();
     run([this, kind] {
-        if (!m_notes.fetchNote(kind))
+        const Done fetched = m_notes.fetchNote(kind);
+        showMessagesOf(*m_platform.dialogs, fetched.messages);
+        if (!fetched.result)
             return;
         m_state.setNoteText(QString());
         const QStringList lines = m_notes.fetchedNote();

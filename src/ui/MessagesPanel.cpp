@@ -93,7 +93,7 @@ void MessagesPanel::sendNote()
             return;
         const Done sent = m_notes.sendNote(NoteKind::Message, m_state.customerMobile(), lines);
         if (!m_periodicSending())
-            showMessageOf(*m_platform.dialogs, sent.message);
+            showMessagesOf(*m_platform.dialogs, sent.messages);
         logNote(lines);
     });
 }
@@ -102,7 +102,9 @@ void MessagesPanel::receiveNote()
 {
     Q_EMIT coverDismissed();
     run([this] {
-        if (!m_notes.fetchNote(NoteKind::Message))
+        const Done fetched = m_notes.fetchNote(NoteKind::Message);
+        showMessagesOf(*m_platform.dialogs, fetched.messages);
+        if (!fetched.result)
             return;
         m_state.setNoteText(QString());
         const QStringList lines = m_notes.fetchedNote();
@@ -138,7 +140,7 @@ void MessagesPanel::textCompany()
     login.cmpmobl = supportNumber();
     m_state.setCompanyLogin(login);
     run([&] {
-        showMessageOf(*m_platform.dialogs, m_phone.sendSms(login.cmpmobl, signature).message);
+        showMessagesOf(*m_platform.dialogs, m_phone.sendSms(login.cmpmobl, signature).messages);
     });
 }
 

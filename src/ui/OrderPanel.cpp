@@ -356,7 +356,7 @@ void OrderPanel::submit(OrderKind kind)
             m_stamp->setText(mobile);
             break;
         }
-        showMessageOf(*m_platform.dialogs, outcome.message);
+        showMessagesOf(*m_platform.dialogs, outcome.messages);
     });
     refresh();
 }
@@ -393,9 +393,9 @@ void OrderPanel::sendTextMessage()
     const QString note = m_note->toPlainText();
     if (!note.isEmpty())
         message += note.split(u'\n').join(QStringLiteral("\r\n"));
-    showMessageOf(
+    showMessagesOf(
         *m_platform.dialogs,
-        PhoneContact(m_platform, m_state).sendSms(m_state.companyLogin.cmpmobl, message).message);
+        PhoneContact(m_platform, m_state).sendSms(m_state.companyLogin.cmpmobl, message).messages);
 }
 
 } // namespace nuvo

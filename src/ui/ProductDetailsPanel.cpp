@@ -229,7 +229,7 @@ void ProductDetailsPanel::refreshPicture()
     if (!m_tapped)
         return;
     run([this] {
-        m_exchange.refreshPicture(pictureFile());
+        showMessagesOf(*m_platform.dialogs, m_exchange.refreshPicture(pictureFile()).messages);
         showProductPicture();
         Q_EMIT pictureRefreshed(m_product.number);
     });

@@ -349,7 +349,7 @@ void ServicesWindow::Button20Click()
     StatementGrid grid = statementHeadings();
     run([&] {
         const QString code = TMSFMXEdit3->text();
-        m_exchange.fetchStatement(code);
+        showMessagesOf(*m_platform.dialogs, m_exchange.fetchStatement(code).messages);
         const QString file = m_state.currentDir() + code + QStringLiteral(".html");
         if (QFileInfo::exists(file))
             fillStatement(readLines(file, fileLimits::statement), grid);
@@ -362,7 +362,7 @@ void ServicesWindow::btnMakeCallClick()
 {
     const auto outcome = m_phone.callNumber(
         [this](const QString& message) { showMessageOf(*m_platform.dialogs, message); });
-    showMessageOf(*m_platform.dialogs, outcome.message);
+    showMessagesOf(*m_platform.dialogs, outcome.messages);
     if (outcome.result == PhoneContact::CallStart::NoNumber)
         edtTelephoneNumber->setFocus();
 }

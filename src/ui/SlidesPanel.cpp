@@ -94,7 +94,7 @@ void SlidesPanel::fetchSlides()
 {
     const TransferWorker::Claim claim(m_exchange.transfers(), window());
     guarded(*m_platform.dialogs, [this] {
-        m_exchange.fetchSlides();
+        showMessagesOf(*m_platform.dialogs, m_exchange.fetchSlides().messages);
         fillSlides();
     });
 }

@@ -140,7 +140,7 @@ void StoreCardPanel::showStorePicture()
 void StoreCardPanel::fetchStorePicture()
 {
     run([this] {
-        m_exchange.fetchStorePicture();
+        showMessagesOf(*m_platform.dialogs, m_exchange.fetchStorePicture().messages);
         showStorePicture();
     });
 }
@@ -180,7 +180,7 @@ void StoreCardPanel::checkStatus()
 {
     run([this] {
         const auto outcome = m_exchange.checkStatus();
-        showMessageOf(*m_platform.dialogs, outcome.message);
+        showMessagesOf(*m_platform.dialogs, outcome.messages);
         if (outcome.result)
             m_statusButton->setText(*outcome.result ? texts::noUpdate : texts::pleaseUpdate);
     });
@@ -190,7 +190,7 @@ void StoreCardPanel::updateProducts()
 {
     run([this] {
         const auto outcome = m_exchange.updateCatalogue();
-        showMessageOf(*m_platform.dialogs, outcome.message);
+        showMessagesOf(*m_platform.dialogs, outcome.messages);
         if (outcome.result) {
             m_profileFile.follow(outcome.result->encoding);
             m_updateProductsButton->setText(loadedCaption(outcome.result->lineCount));

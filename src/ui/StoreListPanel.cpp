@@ -121,7 +121,7 @@ void StoreListPanel::updateDirectory()
     run([this] {
         m_updateDirectoryButton->setText(texts::pleaseWait);
         m_saveProfile();
-        m_exchange.fetchDirectory();
+        showMessagesOf(*m_platform.dialogs, m_exchange.fetchDirectory().messages);
         m_listModel->clear();
         if (QFileInfo::exists(m_state.currentDir() + kDirectoryFile)) {
             m_level = Level::Categories;

@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
+#include "Shown.h"
 #include "StoreExchange.h"
 #include "StoreServer.h"
 #include "TestFiles.h"
@@ -74,8 +75,9 @@ TEST_F(TransferFaults, AServerThatNeverAnswersIsNotConnectedAfterTheReplyTimeOut
     ASSERT_TRUE(QFile(local("actaswq.json")).open(QIODevice::WriteOnly));
     QElapsedTimer timer;
     timer.start();
-    storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {}, "actaswq.zip",
-                                 local("actaswq.zip"), local("actaswq.json"), dir.path());
+    shown(dialogs,
+          storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {}, "actaswq.zip",
+                                       local("actaswq.zip"), local("actaswq.json"), dir.path()));
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_GE(timer.elapsed(), 1500) << "the reply time-out, not a refusal";
     EXPECT_TRUE(QFile::exists(local("actaswq.json"))) << "nothing local is touched";
@@ -87,8 +89,9 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfADownload)
     writeBig(server.publicHtml() + "/store1/12.zip", 64 << 20);
     ASSERT_TRUE(writeZip(local("12.zip"), {{"12.jsn", "previous catalogue"}}));
     killServerAfter(1 << 20);
-    storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"}, "12.zip",
-                                 local("12.zip"), local("12.jsn"), dir.path());
+    shown(dialogs,
+          storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                       "12.zip", local("12.zip"), local("12.jsn"), dir.path()));
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_LT(QFile(local("12.zip")).size(), qint64(64) << 20) << "the archive is partial";
     EXPECT_FALSE(QFile::exists(local("12.jsn"))) << "the unpacked catalogue is gone, as said";
@@ -99,8 +102,9 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfAnUploadKeepsTheLocalFile)
     writeBig(local("0999.htms"), 64 << 20);
     const QByteArray before = fileBytes(local("0999.htms"));
     killServerAfter(1 << 20);
-    const auto outcome = storeServer->upload(storeServer->IdFTP1(), FolderKind::Store,
-                                             {"", "store1"}, local("0999.htms"), "0999.htms", true);
+    const auto outcome =
+        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                           local("0999.htms"), "0999.htms", true));
     EXPECT_EQ(outcome, StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("0999.htms")), before) << "nothing the user wrote is lost";
@@ -153,7 +157,7 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
     serve();
     // Sending without a local ledger leaves the store's ledger alone.
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
-    EXPECT_EQ(exchange->sendLedger().message, texts::noLedgerToSend);
+    EXPECT_EQ(exchange->sendLedger().messages, QStringList{texts::noLedgerToSend});
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "server ledger");
 
@@ -161,17 +165,17 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
     EXPECT_TRUE(QFile::remove(folder() + "gnledger.xml"));
     EXPECT_TRUE(putFile(local("gnledger.xml"), "local ledger"));
     dialogs.clear();
-    exchange->fetchLedger();
+    EXPECT_FALSE(shown(dialogs, exchange->fetchLedger()));
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("gnledger.xml")), "local ledger");
 
     // A whole ledger replaces the local one; a send replaces the server's.
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
     dialogs.clear();
-    exchange->fetchLedger();
+    EXPECT_TRUE(shown(dialogs, exchange->fetchLedger()));
     EXPECT_EQ(fileBytes(local("gnledger.xml")), "server ledger");
     EXPECT_TRUE(putFile(local("gnledger.xml"), "sent ledger"));
-    EXPECT_TRUE(exchange->sendLedger().done);
+    EXPECT_TRUE(exchange->sendLedger().result);
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "sent ledger");
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
@@ -180,7 +184,7 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
     // A server that sends half of the file and says it is complete.
     serve({"--short-downloads"});
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "a ledger of some length"));
-    exchange->fetchLedger();
+    EXPECT_FALSE(shown(dialogs, exchange->fetchLedger()));
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("gnledger.xml")), "sent ledger") << "the local ledger stays whole";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"gnledger.xml"});
@@ -191,9 +195,10 @@ TEST_F(HostileServer, ADownloadWhoseLastReplyNeverComesIsNotMissing)
     serve({"--no-final-reply"});
     const QByteArray statement(100000, 's');
     EXPECT_TRUE(putFile(folder() + "12.html", statement));
-    EXPECT_EQ(storeServer->download(storeServer->IdFTP2(), FolderKind::Store, {"", "store1"},
-                                    "12.html", local("12.html"), false),
-              TransferOutcome::Done);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->download(storeServer->IdFTP2(), FolderKind::Store,
+                                             {"", "store1"}, "12.html", local("12.html"), false)),
+        TransferOutcome::Transferred);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(fileBytes(local("12.html")), statement);
 }
@@ -202,9 +207,10 @@ TEST_F(HostileServer, AFailedRenameLeavesNoTemporaryFileAndKeepsTheLocalOne)
 {
     serve({"--refuse", "RNFR"});
     EXPECT_TRUE(putFile(local("0999.htms"), "order"));
-    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                  local("0999.htms"), "0999.htms", true),
-              StoreServer::UploadOutcome::FileMissing);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                           local("0999.htms"), "0999.htms", true)),
+        StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_TRUE(serverFiles().isEmpty());
     EXPECT_EQ(fileBytes(local("0999.htms")), "order");
@@ -215,12 +221,12 @@ TEST_F(HostileServer, ReplaceNeedsNoListing)
     serve({"--refuse", "LIST", "--refuse", "MLSD", "--refuse", "MLST", "--refuse", "NLST"});
     EXPECT_TRUE(putFile(folder() + "0999.dddd", "older message, longer"));
     EXPECT_TRUE(putFile(local("note"), "new"));
-    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                   local("note"), "0999.dddd"),
+    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+                                                  {"", "store1"}, local("note"), "0999.dddd")),
               StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(folder() + "0999.dddd"), "new");
-    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                   local("note"), "0933.nndd"),
+    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+                                                  {"", "store1"}, local("note"), "0933.nndd")),
               StoreServer::UploadOutcome::Sent)
         << "a name the server does not have yet";
     EXPECT_EQ(fileBytes(folder() + "0933.nndd"), "new");
@@ -234,18 +240,20 @@ TEST_F(HostileServer, ReplaceNeverLeavesTheStoreWithoutTheFile)
     serve({"--no-rename-over"});
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
     EXPECT_TRUE(putFile(local("gnledger.xml"), "new ledger"));
-    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                   local("gnledger.xml"), "gnledger.xml"),
-              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+                                            {"", "store1"}, local("gnledger.xml"), "gnledger.xml")),
+        StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "new ledger");
     EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
 
     // A server that renames nothing: the old file stays whole and nothing else is left.
     serve({"--refuse", "RNFR"});
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
-    EXPECT_EQ(storeServer->replace(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                   local("gnledger.xml"), "gnledger.xml"),
-              StoreServer::UploadOutcome::FileMissing);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+                                            {"", "store1"}, local("gnledger.xml"), "gnledger.xml")),
+        StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "old ledger");
     EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
 }
@@ -257,8 +265,9 @@ TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
     restart();
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE(putFile(folder() + QStringLiteral("picture-%1.jpg").arg(i), "jpg"));
-    EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                    "picture-7.jpg", local("picture-7.jpg"), true),
+    EXPECT_EQ(shown(dialogs,
+                    storeServer->download(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                          "picture-7.jpg", local("picture-7.jpg"), true)),
               TransferOutcome::ListingTooLarge);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::listingTooLarge.arg(32)});
     EXPECT_FALSE(QFile::exists(local("picture-7.jpg")));
@@ -305,8 +314,8 @@ TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
-        store.download(store.IdFTP1(), FolderKind::Store, {"", "store1"}, "12.jsn",
-                       dir.filePath("12.jsn"), false);
+        shown(dialogs, store.download(store.IdFTP1(), FolderKind::Store, {"", "store1"}, "12.jsn",
+                                      dir.filePath("12.jsn"), false));
         EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
         EXPECT_GE(timer.elapsed(), c.limitMs - 500);
         EXPECT_LT(timer.elapsed(), c.limitMs + 3000);
@@ -326,8 +335,8 @@ TEST(TransferCancel, ACancelledUploadLeavesTheServerAndTheLocalFileAsTheyWere)
         if (done > 0)
             store.transfers().cancel();
     });
-    EXPECT_THROW(store.upload(store.IdFTP1(), FolderKind::Store, {"", "store1"},
-                              dir.filePath("0999.htms"), "0999.htms", true),
+    EXPECT_THROW(shown(dialogs, store.upload(store.IdFTP1(), FolderKind::Store, {"", "store1"},
+                                             dir.filePath("0999.htms"), "0999.htms", true)),
                  TransferCancelled);
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "the handler's guard says it";
     EXPECT_EQ(fileBytes(dir.filePath("0999.htms")), QByteArray(4000, 'o'));

@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
+#include "Shown.h"
 #include "StoreServer.h"
 #include "TestFiles.h"
 #include "VsftpdServer.h"
@@ -87,19 +88,20 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
         SCOPED_TRACE(name.toStdString());
         const QByteArray content = name.toUtf8() + "\r\nسطر ثان\r\n";
         EXPECT_TRUE(putFile(local("out"), content));
-        EXPECT_EQ(
-            server->upload(server->IdFTP1(), FolderKind::Store, store, local("out"), name, true),
-            StoreServer::UploadOutcome::Sent);
+        EXPECT_EQ(shown(dialogs, server->upload(server->IdFTP1(), FolderKind::Store, store,
+                                                local("out"), name, true)),
+                  StoreServer::UploadOutcome::Sent);
         EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "byte for byte";
-        EXPECT_EQ(
-            server->upload(server->IdFTP1(), FolderKind::Store, store, local("out"), name, true),
-            StoreServer::UploadOutcome::Exists)
+        EXPECT_EQ(shown(dialogs, server->upload(server->IdFTP1(), FolderKind::Store, store,
+                                                local("out"), name, true)),
+                  StoreServer::UploadOutcome::Exists)
             << "the listing finds the name exactly";
-        EXPECT_EQ(
-            server->download(server->IdFTP2(), FolderKind::Store, store, name, local("in"), true),
-            TransferOutcome::Done);
+        EXPECT_EQ(shown(dialogs, server->download(server->IdFTP2(), FolderKind::Store, store, name,
+                                                  local("in"), true)),
+                  TransferOutcome::Transferred);
         EXPECT_EQ(fileBytes(local("in")), content);
-        EXPECT_EQ(server->replace(server->IdFTP1(), FolderKind::Store, store, local("out"), name),
+        EXPECT_EQ(shown(dialogs, server->replace(server->IdFTP1(), FolderKind::Store, store,
+                                                 local("out"), name)),
                   StoreServer::UploadOutcome::Sent);
         EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "replaced, not appended";
     }
@@ -108,19 +110,19 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
         << "no temporary upload is left";
 
     EXPECT_TRUE(putFile(local("note"), "second"));
-    EXPECT_EQ(server->replace(server->IdFTP1(), FolderKind::Store, store, local("note"),
-                              "with blank.htms"),
+    EXPECT_EQ(shown(dialogs, server->replace(server->IdFTP1(), FolderKind::Store, store,
+                                             local("note"), "with blank.htms")),
               StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(publicHtml + "/store1/with blank.htms"), "second")
         << "replaced, not appended";
 
     EXPECT_TRUE(putFile(local("note"), "message"));
-    ASSERT_EQ(
-        server->replace(server->IdFTP1(), FolderKind::Store, store, local("note"), "0999.dddd"),
-        StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(server->fetchLast(server->IdFTP2(), FolderKind::Store, store, "dddd",
-                                local("ttmp.doc"), true),
-              TransferOutcome::Done);
+    ASSERT_EQ(shown(dialogs, server->replace(server->IdFTP1(), FolderKind::Store, store,
+                                             local("note"), "0999.dddd")),
+              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(shown(dialogs, server->fetchLast(server->IdFTP2(), FolderKind::Store, store, "dddd",
+                                               local("ttmp.doc"), true)),
+              TransferOutcome::Transferred);
     EXPECT_EQ(fileBytes(local("ttmp.doc")), "message");
     EXPECT_FALSE(QFile::exists(publicHtml + "/store1/0999.dddd")) << "deleted once fetched";
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -128,11 +130,11 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
 
 TEST_P(Interop, EachFailureByItsStep)
 {
-    EXPECT_EQ(server->download(server->IdFTP1(), FolderKind::Store, {"", "absent"}, "x.zip",
-                               local("x.zip"), false),
+    EXPECT_EQ(shown(dialogs, server->download(server->IdFTP1(), FolderKind::Store, {"", "absent"},
+                                              "x.zip", local("x.zip"), false)),
               TransferOutcome::DirectoryMissing);
-    EXPECT_EQ(server->download(server->IdFTP1(), FolderKind::Store, {"", "store1"}, "x.zip",
-                               local("x.zip"), false),
+    EXPECT_EQ(shown(dialogs, server->download(server->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                              "x.zip", local("x.zip"), false)),
               TransferOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList({"directory not exist.", "file not exist at all."}));
 }

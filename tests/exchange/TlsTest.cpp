@@ -61,18 +61,24 @@ protected:
         platform.account.tls = tls;
         platform.account.trustedCertificates = trusted;
         dialogs.clear();
+        told.clear();
     }
+    // Each transfer's outcome; what it tells the user is added to `told`.
     TransferOutcome fetchCatalogue()
     {
-        return storeServer->download(storeServer->IdFTP1(), FolderKind::Store, kStore, "12.zip",
-                                     local("12.zip"), false);
+        const auto fetched = storeServer->download(storeServer->IdFTP1(), FolderKind::Store, kStore,
+                                                   "12.zip", local("12.zip"), false);
+        told += fetched.messages;
+        return fetched.result;
     }
     // Sends the order with the text client, refusing an existing name as orders do.
     StoreServer::UploadOutcome sendOrder(const QString& name, const QByteArray& bytes)
     {
         EXPECT_TRUE(putFile(local(name), bytes));
-        return storeServer->upload(storeServer->IdFTP2(), FolderKind::Store, kStore, local(name),
-                                   name, true);
+        const auto sent = storeServer->upload(storeServer->IdFTP2(), FolderKind::Store, kStore,
+                                              local(name), name, true);
+        told += sent.messages;
+        return sent.result;
     }
     QString local(const QString& name) const { return dir.filePath(name); }
 
@@ -84,6 +90,7 @@ protected:
     CurlFtpClientFactory factory{10};
     LibZipReader zip;
     RecordingDialogs dialogs;
+    QStringList told;
     Platform platform;
     QTemporaryDir dir;
     std::unique_ptr<StoreServer> storeServer;
@@ -115,7 +122,7 @@ TEST_F(FtpOverTls, DownloadsAndUploadsByteForByteOnProtectedConnections)
         SCOPED_TRACE(c.name);
         use(server, c.tls, c.trusted);
         ASSERT_TRUE(QFile::remove(local("12.zip")) || !QFile::exists(local("12.zip")));
-        EXPECT_EQ(fetchCatalogue(), TransferOutcome::Done);
+        EXPECT_EQ(fetchCatalogue(), TransferOutcome::Transferred);
         EXPECT_EQ(fileBytes(local("12.zip")), catalogue);
 
         const QString name = QStringLiteral("0933%1.htms").arg(sessions);
@@ -124,7 +131,7 @@ TEST_F(FtpOverTls, DownloadsAndUploadsByteForByteOnProtectedConnections)
                                  catalogue.left(5000);
         EXPECT_EQ(sendOrder(name, order), StoreServer::UploadOutcome::Sent);
         EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/" + name), order);
-        EXPECT_TRUE(dialogs.shown().isEmpty());
+        EXPECT_TRUE(told.isEmpty() && dialogs.shown().isEmpty());
         sessions += 2;
     }
     // Every login came after AUTH TLS, and every data connection was protected.
@@ -140,11 +147,11 @@ TEST_F(FtpOverTls, APlainServerServesWhenOfferedAndRequiredEndsBeforeTheLogin)
     ASSERT_TRUE(putFile(server.publicHtml() + "/store1/12.zip", "catalogue"));
 
     use(server, FtpTls::WhenOffered, s_trusted.trusted());
-    EXPECT_EQ(fetchCatalogue(), TransferOutcome::Done);
+    EXPECT_EQ(fetchCatalogue(), TransferOutcome::Transferred);
     EXPECT_EQ(fileBytes(local("12.zip")), "catalogue");
     EXPECT_EQ(sendOrder("0933.htms", "order"), StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0933.htms"), "order");
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(told.isEmpty() && dialogs.shown().isEmpty());
     EXPECT_TRUE(server.commandLog().contains("<- USER user0001\n"));
 
     const qsizetype before = server.commandLog().size();
@@ -152,7 +159,7 @@ TEST_F(FtpOverTls, APlainServerServesWhenOfferedAndRequiredEndsBeforeTheLogin)
     EXPECT_EQ(sendOrder("0944.htms", "order"), StoreServer::UploadOutcome::NotConnected);
     EXPECT_TRUE(putFile(local("12.zip"), "previous"));
     EXPECT_EQ(fetchCatalogue(), TransferOutcome::NotConnected);
-    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", "not connected."}));
+    EXPECT_EQ(told, QStringList({"not connected.", "not connected."}));
     EXPECT_EQ(fileBytes(local("12.zip")), "previous");
     EXPECT_FALSE(QFile::exists(server.publicHtml() + "/store1/0944.htms"));
     const QByteArray log = server.commandLog().mid(before);
@@ -180,7 +187,7 @@ TEST_F(FtpOverTls, ACertificateThatFailsVerificationFailsTheConnection)
             SCOPED_TRACE(std::string(c.name) + (tls == FtpTls::Required ? ", required" : ""));
             use(server, tls, c.trusted);
             EXPECT_EQ(sendOrder("0933.htms", "order"), StoreServer::UploadOutcome::NotConnected);
-            EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+            EXPECT_EQ(told, QStringList{"not connected."});
             EXPECT_FALSE(QFile::exists(server.publicHtml() + "/store1/0933.htms"));
         }
         const QByteArray log = server.commandLog();

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
+#include "Shown.h"
 #include "StoreServer.h"
 #include "TestFiles.h"
 #include "TextFile.h"
@@ -195,10 +196,11 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
     TransferWorker& worker = storeServer->transfers();
     QObject::connect(&worker, &TransferWorker::started, [&] { activity.append(true); });
     QObject::connect(&worker, &TransferWorker::finished, [&] { activity.append(false); });
-    const auto outcome = storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
-                                                      "actaswq.zip", localPath("actaswq.zip"),
-                                                      localPath("actaswq.json"), local.path());
-    EXPECT_EQ(outcome, TransferOutcome::Done);
+    const auto outcome =
+        shown(dialogs, storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
+                                                    "actaswq.zip", localPath("actaswq.zip"),
+                                                    localPath("actaswq.json"), local.path()));
+    EXPECT_EQ(outcome, TransferOutcome::Transferred);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(fileBytes(localPath("actaswq.zip")), fileBytes(server.publicHtml() + "/actaswq.zip"));
     EXPECT_EQ(fileBytes(localPath("actaswq.json")), "x1_1  16401");
@@ -242,8 +244,9 @@ TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid
         EXPECT_TRUE(putFile(localPath("12.zip"), previousArchive));
         EXPECT_TRUE(putFile(localPath("12.jsn"), "old catalogue"));
         dialogs.clear();
-        storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store, c.store, "12.zip",
-                                     localPath("12.zip"), localPath("12.jsn"), local.path());
+        shown(dialogs, storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store,
+                                                    c.store, "12.zip", localPath("12.zip"),
+                                                    localPath("12.jsn"), local.path()));
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
         EXPECT_EQ(fileBytes(localPath("12.zip")), c.archiveAfter);
         EXPECT_EQ(fileBytes(localPath("12.jsn")), c.unpackedAfter);
@@ -257,12 +260,12 @@ TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherw
     EXPECT_TRUE(putFile(server.publicHtml() + "/p/8.JPG", "other case"));
     EXPECT_TRUE(putFile(localPath("8.jpg"), "old picture"));
 
-    EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Parent, {"p", "s"}, "7.jpg",
-                                    localPath("7.jpg"), true),
-              TransferOutcome::Done);
+    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->IdFTP1(), FolderKind::Parent,
+                                                   {"p", "s"}, "7.jpg", localPath("7.jpg"), true)),
+              TransferOutcome::Transferred);
     EXPECT_EQ(fileBytes(localPath("7.jpg")), "picture");
-    EXPECT_EQ(storeServer->download(storeServer->IdFTP1(), FolderKind::Parent, {"p", "s"}, "8.jpg",
-                                    localPath("8.jpg"), true),
+    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->IdFTP1(), FolderKind::Parent,
+                                                   {"p", "s"}, "8.jpg", localPath("8.jpg"), true)),
               TransferOutcome::NotListed);
     EXPECT_FALSE(QFile::exists(localPath("8.jpg"))) << "the local copy was deleted first";
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -272,21 +275,24 @@ TEST_F(TransferProcedure, UploadCreatesOrRefusesAnExistingName)
 {
     QDir().mkpath(server.publicHtml() + "/store1");
     EXPECT_TRUE(putFile(localPath("0999.htms"), "order one"));
-    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                  localPath("0999.htms"), "0999.htms", true),
-              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                           localPath("0999.htms"), "0999.htms", true)),
+        StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
     EXPECT_TRUE(putFile(localPath("0999.htms"), "order two"));
-    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                  localPath("0999.htms"), "0999.htms", true),
-              StoreServer::UploadOutcome::Exists);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                           localPath("0999.htms"), "0999.htms", true)),
+        StoreServer::UploadOutcome::Exists);
     EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     server.stop();
-    EXPECT_EQ(storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                  localPath("0999.htms"), "0999.htms", true),
-              StoreServer::UploadOutcome::NotConnected);
+    EXPECT_EQ(
+        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
+                                           localPath("0999.htms"), "0999.htms", true)),
+        StoreServer::UploadOutcome::NotConnected);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(fileBytes(localPath("0999.htms")), "order two");
 }
