@@ -94,31 +94,36 @@ ServicesWindow::ServicesWindow(Platform& platform, AppState& state, StoreExchang
 
     m_reports = new QStandardItemModel(this);
     // The report addresses name the current store: a new pick reaches an open window too.
-    connect(&m_state, &AppState::storeChanged, this, &ServicesWindow::domatjar);
-    m_tools = new QStandardItemModel(this);
-    TabControl1 = new BottomTabWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->addTab(buildReportsTab(), picture(QStringLiteral("report")), texts::tabReports);
-    TabControl1->addTab(buildNuvoTab(), picture(QStringLiteral("nuvo")), texts::tabNuvo);
-    TabControl1->addTab(buildLogTab(), picture(QStringLiteral("log")), texts::tabLogFile);
-    TabItem3 = new QWidget;
-    TabItem3->setObjectName(QStringLiteral("TabItem3"));
-    TabControl1->addTab(TabItem3, picture(QStringLiteral("back")), texts::tabBack);
+    connect(&m_state, &AppState::storeChanged, this, &ServicesWindow::fillReportsMenu);
+    m_webTools = new QStandardItemModel(this);
+    m_tabs = new BottomTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("TabControl1"));
+    m_tabs->addTab(buildReportsTab(), picture(QStringLiteral("report")), texts::tabReports);
+    m_tabs->addTab(buildContactTab(), picture(QStringLiteral("nuvo")), texts::tabNuvo);
+    m_tabs->addTab(buildLogTab(), picture(QStringLiteral("log")), texts::tabLogFile);
+    m_backTab = new QWidget;
+    m_backTab->setObjectName(QStringLiteral("TabItem3"));
+    m_tabs->addTab(m_backTab, picture(QStringLiteral("back")), texts::tabBack);
     // "رجوع" closes the window and hands the tab bar back to the tab shown before it,
     // so the next showing opens on a page rather than on the empty back tab.
-    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == TabControl1->indexOf(TabItem3))
-            TabItem3Click();
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == m_tabs->indexOf(m_backTab))
+            closeWindow();
         else
             m_lastPage = index;
     });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TabControl1);
+    layout->addWidget(m_tabs);
     new TransferPanel(m_exchange.transfers(), this);
     placeCentred(this, QSize(378, 634));
-    FormCreate();
+
+    m_state.setTelephoneNumber(supportNumber());
+    m_numberToCall->setText(m_state.telephoneNumber());
+    run([this] { m_state.loadLog(); });
+    showReports(false);
+    m_statementGrid->hide();
 }
 
 QWidget* ServicesWindow::buildReportsTab()
@@ -129,49 +134,49 @@ QWidget* ServicesWindow::buildReportsTab()
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image19"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), kBanner, tab);
-    connect(banner, &QToolButton::clicked, this, &ServicesWindow::Image19Click);
+    connect(banner, &QToolButton::clicked, this, &ServicesWindow::openMakerSite);
     column->addWidget(banner);
 
     auto* codeRow = new QHBoxLayout;
-    auto* button6 = makeButton(QStringLiteral("Button6"), texts::ownerPassword, tab);
-    TMSFMXEdit3 = new QLineEdit(tab);
-    keepOnOneLine(TMSFMXEdit3);
-    TMSFMXEdit3->setObjectName(QStringLiteral("TMSFMXEdit3"));
-    TMSFMXEdit3->setAccessibleName(texts::code);
-    TMSFMXEdit3->setEchoMode(QLineEdit::Password);
-    TMSFMXEdit3->setAlignment(Qt::AlignCenter);
-    auto* button20 = makeButton(QStringLiteral("Button20"), texts::statement, tab);
+    auto* signInButton = makeButton(QStringLiteral("Button6"), texts::ownerPassword, tab);
+    m_code = new QLineEdit(tab);
+    keepOnOneLine(m_code);
+    m_code->setObjectName(QStringLiteral("TMSFMXEdit3"));
+    m_code->setAccessibleName(texts::code);
+    m_code->setEchoMode(QLineEdit::Password);
+    m_code->setAlignment(Qt::AlignCenter);
+    auto* statementButton = makeButton(QStringLiteral("Button20"), texts::statement, tab);
     // "كلمة السر" to the right of the code, "كشف حساب" to its left.
-    codeRow->addWidget(button6);
-    codeRow->addWidget(TMSFMXEdit3, 1);
-    codeRow->addWidget(button20);
+    codeRow->addWidget(signInButton);
+    codeRow->addWidget(m_code, 1);
+    codeRow->addWidget(statementButton);
     column->addLayout(codeRow);
-    connect(button6, &QPushButton::clicked, this, &ServicesWindow::Button6Click);
-    connect(TMSFMXEdit3, &QLineEdit::returnPressed, button6, &QPushButton::click);
-    connect(button20, &QPushButton::clicked, this, &ServicesWindow::Button20Click);
+    connect(signInButton, &QPushButton::clicked, this, &ServicesWindow::signInAsOwner);
+    connect(m_code, &QLineEdit::returnPressed, signInButton, &QPushButton::click);
+    connect(statementButton, &QPushButton::clicked, this, &ServicesWindow::showStatement);
 
-    ListView1 = makeMenuList(QStringLiteral("ListView1"), texts::reports, tab);
-    m_reportsSearch = makeListSearch(QStringLiteral("ListView1Search"), ListView1, m_reports);
+    m_reportsList = makeMenuList(QStringLiteral("ListView1"), texts::reports, tab);
+    m_reportsSearch = makeListSearch(QStringLiteral("ListView1Search"), m_reportsList, m_reports);
     column->addWidget(m_reportsSearch);
-    connect(ListView1, &QListView::clicked, this, &ServicesWindow::ListView1ItemClick);
-    column->addWidget(ListView1, 1);
-    TMSFMXGrid1 = new QTableWidget(tab);
-    TMSFMXGrid1->setObjectName(QStringLiteral("TMSFMXGrid1"));
-    TMSFMXGrid1->setAccessibleName(texts::statement);
-    TMSFMXGrid1->setColumnCount(7);
+    connect(m_reportsList, &QListView::clicked, this, &ServicesWindow::openEntry);
+    column->addWidget(m_reportsList, 1);
+    m_statementGrid = new QTableWidget(tab);
+    m_statementGrid->setObjectName(QStringLiteral("TMSFMXGrid1"));
+    m_statementGrid->setAccessibleName(texts::statement);
+    m_statementGrid->setColumnCount(7);
     // The columns stand from the left in their order, as the statement is laid out;
     // each cell still reads right to left.
-    TMSFMXGrid1->setLayoutDirection(Qt::LeftToRight);
-    TMSFMXGrid1->setItemDelegate(new RightToLeftTextDelegate(TMSFMXGrid1));
-    TMSFMXGrid1->horizontalHeader()->hide();
-    TMSFMXGrid1->verticalHeader()->hide();
-    TMSFMXGrid1->horizontalHeader()->setMinimumSectionSize(2);
-    TMSFMXGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    column->addWidget(TMSFMXGrid1, 1);
+    m_statementGrid->setLayoutDirection(Qt::LeftToRight);
+    m_statementGrid->setItemDelegate(new RightToLeftTextDelegate(m_statementGrid));
+    m_statementGrid->horizontalHeader()->hide();
+    m_statementGrid->verticalHeader()->hide();
+    m_statementGrid->horizontalHeader()->setMinimumSectionSize(2);
+    m_statementGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(m_statementGrid, 1);
     return tab;
 }
 
-QWidget* ServicesWindow::buildNuvoTab()
+QWidget* ServicesWindow::buildContactTab()
 {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabItem2"));
@@ -179,41 +184,42 @@ QWidget* ServicesWindow::buildNuvoTab()
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image1"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), kBanner, tab);
-    connect(banner, &QToolButton::clicked, this, &ServicesWindow::Image19Click);
+    connect(banner, &QToolButton::clicked, this, &ServicesWindow::openMakerSite);
     column->addWidget(banner);
 
     auto* callRow = new QHBoxLayout;
-    auto* image6 = new PictureButton(QStringLiteral("Image6"), texts::call,
-                                     picture(QStringLiteral("phone")), QSize(40, 40), tab);
-    connect(image6, &QToolButton::clicked, this, &ServicesWindow::btnMakeCallClick);
-    edtTelephoneNumber = new QLineEdit(tab);
-    keepOnOneLine(edtTelephoneNumber);
-    edtTelephoneNumber->setObjectName(QStringLiteral("edtTelephoneNumber"));
-    edtTelephoneNumber->setAccessibleName(texts::telephoneNumber);
-    edtTelephoneNumber->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    QFont big = edtTelephoneNumber->font();
+    auto* callButton = new PictureButton(QStringLiteral("Image6"), texts::call,
+                                         picture(QStringLiteral("phone")), QSize(40, 40), tab);
+    connect(callButton, &QToolButton::clicked, this, &ServicesWindow::callNumber);
+    m_numberToCall = new QLineEdit(tab);
+    keepOnOneLine(m_numberToCall);
+    m_numberToCall->setObjectName(QStringLiteral("edtTelephoneNumber"));
+    m_numberToCall->setAccessibleName(texts::telephoneNumber);
+    m_numberToCall->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    QFont big = m_numberToCall->font();
     big.setPointSize(22);
-    edtTelephoneNumber->setFont(big);
-    callRow->addWidget(image6);
-    callRow->addWidget(edtTelephoneNumber, 1);
+    m_numberToCall->setFont(big);
+    callRow->addWidget(callButton);
+    callRow->addWidget(m_numberToCall, 1);
     column->addLayout(callRow);
-    connect(edtTelephoneNumber, &QLineEdit::textChanged, &m_state, &AppState::setTelephoneNumber);
+    connect(m_numberToCall, &QLineEdit::textChanged, &m_state, &AppState::setTelephoneNumber);
     connect(&m_state, &AppState::telephoneNumberChanged, this, [this] {
-        if (edtTelephoneNumber->text() != m_state.telephoneNumber())
-            edtTelephoneNumber->setText(m_state.telephoneNumber());
+        if (m_numberToCall->text() != m_state.telephoneNumber())
+            m_numberToCall->setText(m_state.telephoneNumber());
     });
 
-    auto* button33 = makeButton(QStringLiteral("Button33"), texts::updateMobileApp, tab);
-    auto* button35 = makeButton(QStringLiteral("Button35"), texts::sendAMessage, tab);
-    connect(button33, &QPushButton::clicked, this, &ServicesWindow::nuvoyoutub);
-    connect(button35, &QPushButton::clicked, this, &ServicesWindow::Button35Click);
-    column->addWidget(button33);
-    column->addWidget(button35);
+    auto* appPackageButton = makeButton(QStringLiteral("Button33"), texts::updateMobileApp, tab);
+    auto* messageButton = makeButton(QStringLiteral("Button35"), texts::sendAMessage, tab);
+    connect(appPackageButton, &QPushButton::clicked, this, &ServicesWindow::openMobileAppPackage);
+    connect(messageButton, &QPushButton::clicked, this, &ServicesWindow::sendWhatsAppMessage);
+    column->addWidget(appPackageButton);
+    column->addWidget(messageButton);
 
-    ListView2 = makeMenuList(QStringLiteral("ListView2"), texts::webTools, tab);
-    column->addWidget(makeListSearch(QStringLiteral("ListView2Search"), ListView2, m_tools));
-    connect(ListView2, &QListView::clicked, this, &ServicesWindow::ListView1ItemClick);
-    column->addWidget(ListView2, 1);
+    m_webToolsList = makeMenuList(QStringLiteral("ListView2"), texts::webTools, tab);
+    column->addWidget(
+        makeListSearch(QStringLiteral("ListView2Search"), m_webToolsList, m_webTools));
+    connect(m_webToolsList, &QListView::clicked, this, &ServicesWindow::openEntry);
+    column->addWidget(m_webToolsList, 1);
     return tab;
 }
 
@@ -225,29 +231,29 @@ QWidget* ServicesWindow::buildLogTab()
     column->setContentsMargins(4, 4, 4, 4);
     auto* banner = new PictureButton(QStringLiteral("Image3"), texts::makerSiteLink,
                                      picture(QStringLiteral("banner")), kBanner, tab);
-    connect(banner, &QToolButton::clicked, this, &ServicesWindow::Image19Click);
+    connect(banner, &QToolButton::clicked, this, &ServicesWindow::openMakerSite);
     column->addWidget(banner);
     auto* buttons = new QHBoxLayout;
-    auto* button50 = makeButton(QStringLiteral("Button50"), texts::clear, tab);
-    auto* button7 = makeButton(QStringLiteral("Button7"), texts::clear, tab);
+    auto* clearButton = makeButton(QStringLiteral("Button50"), texts::clear, tab);
+    auto* idleClearButton = makeButton(QStringLiteral("Button7"), texts::clear, tab);
     // Of the two, only the right-hand one clears the log.
-    buttons->addWidget(button50);
+    buttons->addWidget(clearButton);
     buttons->addStretch();
-    buttons->addWidget(button7);
+    buttons->addWidget(idleClearButton);
     column->addLayout(buttons);
-    connect(button50, &QPushButton::clicked, this, &ServicesWindow::Button50Click);
+    connect(clearButton, &QPushButton::clicked, this, &ServicesWindow::clearLog);
 
-    Memo1 = new QTextEdit(tab);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(texts::localLog);
-    Memo1->setReadOnly(true);
-    Memo1->setFont(QFont(QStringLiteral("Arial"), 18));
-    QTextOption centred = Memo1->document()->defaultTextOption();
+    m_logView = new QTextEdit(tab);
+    m_logView->setObjectName(QStringLiteral("Memo1"));
+    m_logView->setAccessibleName(texts::localLog);
+    m_logView->setReadOnly(true);
+    m_logView->setFont(QFont(QStringLiteral("Arial"), 18));
+    QTextOption centred = m_logView->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    Memo1->document()->setDefaultTextOption(centred);
-    column->addWidget(Memo1, 1);
+    m_logView->document()->setDefaultTextOption(centred);
+    column->addWidget(m_logView, 1);
     connect(&m_state, &AppState::logChanged, this,
-            [this] { Memo1->setPlainText(m_state.logLines().join(u'\n')); });
+            [this] { m_logView->setPlainText(m_state.logLines().join(u'\n')); });
     return tab;
 }
 
@@ -257,77 +263,64 @@ void ServicesWindow::run(const std::function<void()>& body)
     guarded(*m_platform.dialogs, body);
 }
 
-void ServicesWindow::FormCreate()
-{
-    m_state.setTelephoneNumber(supportNumber());
-    edtTelephoneNumber->setText(m_state.telephoneNumber());
-    run([this] { m_state.loadLog(); });
-    showReports(false);
-    TMSFMXGrid1->hide();
-}
-
 void ServicesWindow::showReports(bool shown)
 {
-    ListView1->setVisible(shown);
+    m_reportsList->setVisible(shown);
     m_reportsSearch->setVisible(shown);
 }
 
 void ServicesWindow::showEvent(QShowEvent* event)
 {
-    FormShow();
+    // Each showing lists the menus anew, for the store current now.
+    fillReportsMenu();
+    fillWebToolsMenu();
     QWidget::showEvent(event);
 }
 
-void ServicesWindow::FormShow()
-{
-    domatjar();
-    domatjar1();
-}
-
-void ServicesWindow::domatjar()
+void ServicesWindow::fillReportsMenu()
 {
     fillMenu(m_reports, reportsMenu(m_state.store));
 }
 
-void ServicesWindow::domatjar1()
+void ServicesWindow::fillWebToolsMenu()
 {
-    fillMenu(m_tools, webToolsMenu(translateHost(), mapsHost(), exchangeRateHost()));
+    fillMenu(m_webTools, webToolsMenu(translateHost(), mapsHost(), exchangeRateHost()));
 }
 
-void ServicesWindow::openurl1(const QString& address)
+void ServicesWindow::openAddress(const QString& address)
 {
     run([&] { openWebAddress(*m_platform.urlOpener, QStringLiteral("https://") + address); });
 }
 
-void ServicesWindow::ListView1ItemClick(const QModelIndex& index)
+void ServicesWindow::openEntry(const QModelIndex& index)
 {
     if (index.isValid())
-        openurl1(index.data(Qt::UserRole).toString());
+        openAddress(index.data(Qt::UserRole).toString());
 }
 
-void ServicesWindow::Image19Click()
+void ServicesWindow::openMakerSite()
 {
     m_platform.urlOpener->open(makerSite());
 }
 
-void ServicesWindow::nuvoyoutub()
+void ServicesWindow::openMobileAppPackage()
 {
     m_platform.urlOpener->open(makerSite() + QStringLiteral("/nuvomart.apk"));
 }
 
-void ServicesWindow::Button6Click()
+void ServicesWindow::signInAsOwner()
 {
-    if (!ownerSignIn(TMSFMXEdit3->text(), m_state.store.lusrnm))
+    if (!ownerSignIn(m_code->text(), m_state.store.lusrnm))
         return;
-    TMSFMXGrid1->hide();
+    m_statementGrid->hide();
     showReports(true);
     m_state.setOwnerMode();
 }
 
 void ServicesWindow::showStatementGrid(const StatementGrid& grid)
 {
-    TMSFMXGrid1->clearContents();
-    TMSFMXGrid1->setRowCount(int(grid.rows.size()));
+    m_statementGrid->clearContents();
+    m_statementGrid->setRowCount(int(grid.rows.size()));
     for (int r = 0; r < grid.rows.size(); ++r) {
         for (int c = 0; c < grid.rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(grid.rows[r][c]);
@@ -335,20 +328,20 @@ void ServicesWindow::showStatementGrid(const StatementGrid& grid)
             const bool trailing = r > 0 && c <= 3;
             item->setTextAlignment((trailing ? Qt::AlignTrailing : Qt::AlignHCenter) |
                                    Qt::AlignVCenter);
-            TMSFMXGrid1->setItem(r, c, item);
+            m_statementGrid->setItem(r, c, item);
         }
     }
     for (int c = 0; c < 7; ++c)
-        TMSFMXGrid1->setColumnWidth(c, kStatementWidths[c]);
+        m_statementGrid->setColumnWidth(c, kStatementWidths[c]);
 }
 
-void ServicesWindow::Button20Click()
+void ServicesWindow::showStatement()
 {
     showReports(false);
-    TMSFMXGrid1->show();
+    m_statementGrid->show();
     StatementGrid grid = statementHeadings();
     run([&] {
-        const QString code = TMSFMXEdit3->text();
+        const QString code = m_code->text();
         m_exchange.fetchStatement(code);
         const QString file = m_state.currentDir() + code + QStringLiteral(".html");
         if (QFileInfo::exists(file))
@@ -358,16 +351,16 @@ void ServicesWindow::Button20Click()
     run([&] { showStatementGrid(grid); });
 }
 
-void ServicesWindow::btnMakeCallClick()
+void ServicesWindow::callNumber()
 {
     const auto outcome = m_phone.callNumber(
         [this](const QString& message) { showMessageOf(*m_platform.dialogs, message); });
     showMessageOf(*m_platform.dialogs, outcome.message);
     if (outcome.result == PhoneContact::CallStart::NoNumber)
-        edtTelephoneNumber->setFocus();
+        m_numberToCall->setFocus();
 }
 
-void ServicesWindow::Button35Click()
+void ServicesWindow::sendWhatsAppMessage()
 {
     m_platform.dialogs->input(texts::messageTitle, texts::writeTheMessage, QString(),
                               [this](bool accepted, const QString& text) {
@@ -385,15 +378,15 @@ void ServicesWindow::Button35Click()
                               });
 }
 
-void ServicesWindow::Button50Click()
+void ServicesWindow::clearLog()
 {
     m_state.clearLog();
     run([this] { m_state.saveLog(); });
 }
 
-void ServicesWindow::TabItem3Click()
+void ServicesWindow::closeWindow()
 {
-    TabControl1->setCurrentIndex(m_lastPage);
+    m_tabs->setCurrentIndex(m_lastPage);
     hide();
 }
 

@@ -27,31 +27,29 @@ public:
                    QWidget* parent = nullptr);
 
 public Q_SLOTS:
-    void TabItem3Click();
-    void Button6Click();
-    void Button20Click();
-    void ListView1ItemClick(const QModelIndex& index);
-    void Image19Click();
-    void nuvoyoutub();
-    void btnMakeCallClick();
-    void Button35Click();
-    void Button50Click();
+    void closeWindow();
+    void signInAsOwner();
+    void showStatement();
+    void openEntry(const QModelIndex& index);
+    void openMakerSite();
+    void openMobileAppPackage();
+    void callNumber();
+    void sendWhatsAppMessage();
+    void clearLog();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void domatjar();
-    void domatjar1();
-    void openurl1(const QString& address);
+    void fillReportsMenu();
+    void fillWebToolsMenu();
+    void openAddress(const QString& address);
     void showReports(bool shown);
     void showStatementGrid(const StatementGrid& grid);
     void run(const std::function<void()>& body);
 
     QWidget* buildReportsTab();
-    QWidget* buildNuvoTab();
+    QWidget* buildContactTab();
     QWidget* buildLogTab();
 
     Platform& m_platform;
@@ -59,18 +57,18 @@ private:
     StoreExchange& m_exchange;
     PhoneContact m_phone;
 
-    QTabWidget* TabControl1 = nullptr;
+    QTabWidget* m_tabs = nullptr;
     int m_lastPage = 0;
-    QWidget* TabItem3 = nullptr;
-    QLineEdit* TMSFMXEdit3 = nullptr;
-    QListView* ListView1 = nullptr;
+    QWidget* m_backTab = nullptr;
+    QLineEdit* m_code = nullptr;
+    QListView* m_reportsList = nullptr;
     QLineEdit* m_reportsSearch = nullptr;
-    QListView* ListView2 = nullptr;
+    QListView* m_webToolsList = nullptr;
     QStandardItemModel* m_reports = nullptr;
-    QStandardItemModel* m_tools = nullptr;
-    QTableWidget* TMSFMXGrid1 = nullptr;
-    QLineEdit* edtTelephoneNumber = nullptr;
-    QTextEdit* Memo1 = nullptr;
+    QStandardItemModel* m_webTools = nullptr;
+    QTableWidget* m_statementGrid = nullptr;
+    QLineEdit* m_numberToCall = nullptr;
+    QTextEdit* m_logView = nullptr;
 };
 
 } // namespace nuvo

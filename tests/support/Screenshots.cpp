@@ -159,10 +159,10 @@ int main(int argc, char** argv)
     servicesWindow.show();
     auto* code = servicesWindow.findChild<QLineEdit*>(QStringLiteral("TMSFMXEdit3"));
     code->setText(QStringLiteral("nv701"));
-    servicesWindow.Button6Click();
+    servicesWindow.signInAsOwner();
     ok &= save(servicesWindow, folder, QStringLiteral("walk-8-reports"));
     code->setText(QStringLiteral("1234"));
-    servicesWindow.Button20Click();
+    servicesWindow.showStatement();
     ok &= save(servicesWindow, folder, QStringLiteral("walk-9-statement"));
     servicesWindow.hide();
     for (const auto& shown : dialogs.shown())

@@ -69,7 +69,7 @@ protected:
         QStringList out;
         for (int r = 0; r < list->model()->rowCount(); ++r) {
             urlOpener.opened.clear();
-            services->ListView1ItemClick(list->model()->index(r, 0));
+            services->openEntry(list->model()->index(r, 0));
             out << urlOpener.opened.value(0);
         }
         return out;
@@ -155,7 +155,7 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     click(services.get(), "Button6");
     EXPECT_TRUE(state->ownerMode());
     EXPECT_TRUE(serviceChild<QListView>("ListView1")->isVisible());
-    services->TabItem3Click();
+    services->closeWindow();
     EXPECT_FALSE(services->isVisible());
     EXPECT_TRUE(state->ownerMode()) << "lbass stays \"ok\" after the window closed";
     auto* ownerPanel = shop->findChild<QWidget*>("Panel3");
@@ -593,7 +593,7 @@ TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
     QImage photo(64, 48, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     camera.next = photo;
-    window->btnTakePhotoClick();
+    window->takePhoto();
     permissions.answer({true, true, true}, {"android.permission.WRITE_EXTERNAL_STORAGE"});
     EXPECT_EQ(dialogs.messages().last(), "") << "the write permission's rationale is empty";
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
@@ -604,10 +604,10 @@ TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
     // Without a camera, or when the camera fails: an Arabic message, and the picture stays.
     camera.next = QImage();
     dialogs.clear();
-    window->btnTakePhotoClick();
+    window->takePhoto();
     permissions.answer({true, true, true});
     camera.present = false;
-    window->btnTakePhotoClick();
+    window->takePhoto();
     permissions.answer({true, true, true});
     EXPECT_EQ(dialogs.messages(), QStringList({texts::photoFailed, texts::noCamera}));
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
