@@ -1,7 +1,10 @@
 #include "Services.h"
 
+#include "NoteFiles.h"
 #include "NumberFormat.h"
 #include "Texts.h"
+
+#include <QUrl>
 
 namespace nuvo {
 
@@ -94,6 +97,15 @@ void fillStatement(const QStringList& lines, StatementGrid& grid)
         }
         ++r;
     }
+}
+
+QString whatsAppMessageAddress(const QString& startPage, const QString& text)
+{
+    QUrl page(startPage);
+    page.setPath(QStringLiteral("/send"));
+    // Encoded by hand: a query object leaves "+", which the page reads as a blank.
+    page.setQuery(QStringLiteral("text=") + queryValue(text));
+    return page.toString(QUrl::FullyEncoded);
 }
 
 QString messageSignature(const QString& customerName)

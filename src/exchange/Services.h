@@ -36,6 +36,10 @@ struct StatementGrid {
 void fillStatement(const QStringList& lines, StatementGrid& grid);
 StatementGrid statementHeadings();
 
+// The WhatsApp Web page that starts a message with the typed text: the start page's
+// "/send" with the text as its "text" value, every reserved character encoded.
+QString whatsAppMessageAddress(const QString& startPage, const QString& text);
+
 // "رسالة السيد :" and the trimmed customer name.
 QString messageSignature(const QString& customerName);
 // "https://" + ldomain + "/" + lbfrfoldrnm + "/" + tfolder + "/" + file.

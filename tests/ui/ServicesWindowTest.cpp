@@ -3,6 +3,7 @@
 #include "CameraWindow.h"
 #include "DesktopDevices.h"
 #include "DesktopUrlOpener.h"
+#include "ReportsPanel.h"
 #include "ServicesWindow.h"
 #include "ShoppingWindow.h"
 #include "StoreExchange.h"
@@ -69,7 +70,7 @@ protected:
         QStringList out;
         for (int r = 0; r < list->model()->rowCount(); ++r) {
             urlOpener.opened.clear();
-            services->openEntry(list->model()->index(r, 0));
+            services->findChild<ReportsPanel*>()->openReport(list->model()->index(r, 0));
             out << urlOpener.opened.value(0);
         }
         return out;
