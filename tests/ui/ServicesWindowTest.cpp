@@ -66,7 +66,7 @@ protected:
     }
     QStringList reportAddresses()
     {
-        auto* list = serviceChild<QListView>("ListView1");
+        auto* list = serviceChild<QListView>(ui::kReportsList);
         QStringList out;
         for (int r = 0; r < list->model()->rowCount(); ++r) {
             urlOpener.opened.clear();
@@ -77,7 +77,7 @@ protected:
     }
     QList<QStringList> statementRows()
     {
-        auto* grid = serviceChild<QTableWidget>("TMSFMXGrid1");
+        auto* grid = serviceChild<QTableWidget>(ui::kStatementGrid);
         QList<QStringList> rows;
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList row;
@@ -96,7 +96,7 @@ protected:
     }
     static QTabWidget* tabsOf(QWidget* window)
     {
-        return window->findChild<QTabWidget*>("TabControl1");
+        return window->findChild<QTabWidget*>(ui::kServicesTabs);
     }
     static void clickTab(QTabWidget* tabs, int index)
     {
@@ -120,7 +120,7 @@ TEST_F(ServicesWindow, ReportAddressesFollowTheCurrentStoreWithoutDoubling)
     QStringList addresses = reportAddresses();
     ASSERT_EQ(addresses.size(), 18);
     EXPECT_EQ(addresses[0], "https://shop.example//nour/netexp1.html");
-    EXPECT_EQ(serviceChild<QListView>("ListView2")->model()->rowCount(), 3);
+    EXPECT_EQ(serviceChild<QListView>(ui::kWebToolsList)->model()->rowCount(), 3);
 
     services->hide();
     services->show();
@@ -130,7 +130,7 @@ TEST_F(ServicesWindow, ReportAddressesFollowTheCurrentStoreWithoutDoubling)
     addresses = reportAddresses();
     ASSERT_EQ(addresses.size(), 18);
     EXPECT_EQ(addresses[17], "https://amal.example//amal/anpjard.1.pdf");
-    EXPECT_EQ(serviceChild<QListView>("ListView2")->model()->rowCount(), 3);
+    EXPECT_EQ(serviceChild<QListView>(ui::kWebToolsList)->model()->rowCount(), 3);
 
     // A store picked while the window stands open is followed at once.
     pickEntry("متجر النور");
@@ -143,39 +143,40 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
 {
     startWithStore();
     services->show();
-    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    auto* code = serviceChild<QLineEdit>(ui::kCodeField);
     for (const QString wrong : {"", "nvowner", "nv OWNER", "x"}) {
         code->setText(wrong);
-        click(services.get(), "Button6");
+        click(services.get(), ui::kOwnerSignInButton);
         EXPECT_FALSE(state->ownerMode()) << wrong.toStdString();
-        EXPECT_FALSE(serviceChild<QListView>("ListView1")->isVisible());
+        EXPECT_FALSE(serviceChild<QListView>(ui::kReportsList)->isVisible());
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     code->setText("  nvOWNER ");
-    click(services.get(), "Button6");
+    click(services.get(), ui::kOwnerSignInButton);
     EXPECT_TRUE(state->ownerMode());
-    EXPECT_TRUE(serviceChild<QListView>("ListView1")->isVisible());
+    EXPECT_TRUE(serviceChild<QListView>(ui::kReportsList)->isVisible());
     services->closeWindow();
     EXPECT_FALSE(services->isVisible());
     EXPECT_TRUE(state->ownerMode()) << "lbass stays \"ok\" after the window closed";
-    auto* ownerPanel = shop->findChild<QWidget*>("Panel3");
+    auto* ownerPanel = shop->findChild<QWidget*>(ui::kOwnerPanel);
     ASSERT_NE(ownerPanel, nullptr);
     EXPECT_FALSE(ownerPanel->isHidden());
-    EXPECT_FALSE(child<QWidget>("LedgerPanel")->isHidden()) << "the ledger buttons for the owner";
+    EXPECT_FALSE(child<QWidget>(ui::kLedgerPanel)->isHidden())
+        << "the ledger buttons for the owner";
 }
 
 TEST_F(ServicesWindow, EachListsSearchBoxFiltersAsTheUserTypesWithFoldedSpelling)
 {
     startWithStore();
     services->show();
-    auto* reportsSearch = serviceChild<QLineEdit>("ListView1Search");
+    auto* reportsSearch = serviceChild<QLineEdit>(ui::kReportsSearch);
     EXPECT_FALSE(reportsSearch->isVisible()) << "hidden with the reports list";
-    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
-    click(services.get(), "Button6");
+    serviceChild<QLineEdit>(ui::kCodeField)->setText("nvOWNER");
+    click(services.get(), ui::kOwnerSignInButton);
     ASSERT_TRUE(reportsSearch->isVisible());
 
-    auto* reports = serviceChild<QListView>("ListView1");
+    auto* reports = serviceChild<QListView>(ui::kReportsList);
     const struct {
         QString typed;
         QStringList left;
@@ -202,17 +203,17 @@ TEST_F(ServicesWindow, EachListsSearchBoxFiltersAsTheUserTypesWithFoldedSpelling
 
     typeText(reportsSearch, "x");
     EXPECT_EQ(reports->model()->rowCount(), 0);
-    EXPECT_EQ(serviceChild<QLabel>("ListView1Note")->text(), "لا توجد نتائج");
-    EXPECT_TRUE(serviceChild<QLabel>("ListView1Note")->isVisible());
+    EXPECT_EQ(serviceChild<QLabel>(ui::kReportsEmptyNote)->text(), "لا توجد نتائج");
+    EXPECT_TRUE(serviceChild<QLabel>(ui::kReportsEmptyNote)->isVisible());
     reportsSearch->clear();
     EXPECT_EQ(reports->model()->rowCount(), 18);
-    EXPECT_FALSE(serviceChild<QLabel>("ListView1Note")->isVisible());
+    EXPECT_FALSE(serviceChild<QLabel>(ui::kReportsEmptyNote)->isVisible());
 
     tabsOf(services.get())->setCurrentIndex(1);
-    auto* toolsSearch = serviceChild<QLineEdit>("ListView2Search");
+    auto* toolsSearch = serviceChild<QLineEdit>(ui::kWebToolsSearch);
     ASSERT_TRUE(toolsSearch->isVisible());
     typeText(toolsSearch, "غُوغل");
-    EXPECT_EQ(entryTexts(serviceChild<QListView>("ListView2")),
+    EXPECT_EQ(entryTexts(serviceChild<QListView>(ui::kWebToolsList)),
               QStringList({"غوغل ترانسلايت", "غوغل مابز"}));
 }
 
@@ -221,30 +222,30 @@ TEST_F(ServicesWindow, BackTabClosesAndTheNextShowingOpensOnThePageBeforeIt)
     startWithStore();
     services->show();
     auto* tabs = tabsOf(services.get());
-    const int back = tabs->indexOf(serviceChild<QWidget>("TabItem3"));
+    const int back = tabs->indexOf(serviceChild<QWidget>(ui::kServicesBackTab));
     clickTab(tabs, back);
     EXPECT_FALSE(services->isVisible());
     services->show();
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem1");
-    EXPECT_TRUE(serviceChild<QLineEdit>("TMSFMXEdit3")->isVisible());
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kReportsPage);
+    EXPECT_TRUE(serviceChild<QLineEdit>(ui::kCodeField)->isVisible());
 
     clickTab(tabs, 1);
     clickTab(tabs, back);
     EXPECT_FALSE(services->isVisible());
     services->show();
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "TabItem2");
-    EXPECT_TRUE(serviceChild<QLineEdit>("edtTelephoneNumber")->isVisible());
+    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kContactPage);
+    EXPECT_TRUE(serviceChild<QLineEdit>(ui::kNumberToCall)->isVisible());
 }
 
 TEST_F(ServicesWindow, ListEntriesAndTheLogTextAreSizedAsDesigned)
 {
     startWithStore();
     services->show();
-    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
-    click(services.get(), "Button6");
+    serviceChild<QLineEdit>(ui::kCodeField)->setText("nvOWNER");
+    click(services.get(), ui::kOwnerSignInButton);
     auto* tabs = tabsOf(services.get());
-    for (const char* name : {"ListView1", "ListView2"}) {
-        if (std::string(name) == "ListView2")
+    for (const char* name : {ui::kReportsList, ui::kWebToolsList}) {
+        if (qstrcmp(name, ui::kWebToolsList) == 0)
             tabs->setCurrentIndex(1);
         auto* list = serviceChild<QListView>(name);
         EXPECT_EQ(list->font().pointSize(), 20) << name;
@@ -254,25 +255,25 @@ TEST_F(ServicesWindow, ListEntriesAndTheLogTextAreSizedAsDesigned)
         const QIcon icon = list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
         EXPECT_EQ(icon.pixmap(QSize(80, 70)).size(), QSize(80, 70)) << "stretched to the box";
     }
-    auto* log = serviceChild<QTextEdit>("Memo1");
+    auto* log = serviceChild<QTextEdit>(ui::kLocalLog);
     EXPECT_EQ(log->font().family(), "Arial");
     EXPECT_EQ(log->font().pointSize(), 18);
     EXPECT_EQ(log->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
-    EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->font().pointSize(), 22);
+    EXPECT_EQ(serviceChild<QLineEdit>(ui::kNumberToCall)->font().pointSize(), 22);
 }
 
 TEST_F(ServicesWindow, EnterInTheCodeAndMessageFieldsPressesTheirButton)
 {
     startWithStore();
     services->show();
-    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    auto* code = serviceChild<QLineEdit>(ui::kCodeField);
     code->setText("nvOWNER");
     QTest::keyClick(code, Qt::Key_Return);
     EXPECT_TRUE(state->ownerMode()) << "Enter signs in as \"كلمة السر\" does";
 
     platform.sms = &sms;
-    auto* message = child<QLineEdit>("TMSFMXEdit2");
+    auto* message = child<QLineEdit>(ui::kStoreMessageEdit);
     message->setText("متى تفتحون؟");
     QTest::keyClick(message, Qt::Key_Enter);
     EXPECT_EQ(sms.sent, (QList<QStringList>{{" 0933111222 ", "متى تفتحون؟"}}));
@@ -282,8 +283,8 @@ TEST_F(ServicesWindow, TabVisitsEachPageInReadingOrder)
 {
     startWithStore();
     services->show();
-    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("nvOWNER");
-    click(services.get(), "Button6");
+    serviceChild<QLineEdit>(ui::kCodeField)->setText("nvOWNER");
+    click(services.get(), ui::kOwnerSignInButton);
     auto* tabs = tabsOf(services.get());
     for (int i = 0; i < 3; ++i) {
         tabs->setCurrentIndex(i);
@@ -301,8 +302,8 @@ TEST_F(ServicesWindow, AStatementOverItsCapShowsAMessageAndNoRows)
     ASSERT_TRUE(tree.writeFile("nour/big.html", big));
     startWithStore();
     services->show();
-    serviceChild<QLineEdit>("TMSFMXEdit3")->setText("big");
-    click(services.get(), "Button20");
+    serviceChild<QLineEdit>(ui::kCodeField)->setText("big");
+    click(services.get(), ui::kStatementButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors().first().contains("big.html"));
     EXPECT_EQ(statementRows().size(), 1) << "the headings only: nothing partial is shown";
@@ -319,9 +320,9 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     ASSERT_TRUE(tree.writeFile("nour/empty.html", ""));
     startWithStore();
     services->show();
-    auto* code = serviceChild<QLineEdit>("TMSFMXEdit3");
+    auto* code = serviceChild<QLineEdit>(ui::kCodeField);
     code->setText("1234");
-    click(services.get(), "Button20");
+    click(services.get(), ui::kStatementButton);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     const QList<QStringList> rows = statementRows();
     ASSERT_EQ(rows.size(), 6);
@@ -329,14 +330,14 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     EXPECT_EQ(rows[1], QStringList({"", "120", "0", "فاتورة رقم 5", "2026-01-02"}));
     EXPECT_EQ(rows[2], QStringList(5)) << "the blank debit's row";
     EXPECT_EQ(rows[3], QStringList({"", "7", "0", "اخر", "2026-01-05"}));
-    EXPECT_FALSE(serviceChild<QListView>("ListView1")->isVisible());
+    EXPECT_FALSE(serviceChild<QListView>(ui::kReportsList)->isVisible());
 
     code->setText("empty");
-    click(services.get(), "Button20");
+    click(services.get(), ui::kStatementButton);
     EXPECT_TRUE(statementRows().isEmpty()) << "an empty file: no rows at all";
 
     code->setText("wrong");
-    click(services.get(), "Button20");
+    click(services.get(), ui::kStatementButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_TRUE(statementRows().isEmpty());
 
@@ -344,7 +345,7 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     server.stop();
     dialogs.clear();
     code->setText("1234");
-    click(services.get(), "Button20");
+    click(services.get(), ui::kStatementButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(statementRows().size(), 6);
 
@@ -352,7 +353,7 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     dialogs.clear();
     writeFile("keep.html", "1=1=a=b=");
     code->setText("../" + QDir(dir.path()).dirName() + "/keep");
-    click(services.get(), "Button20");
+    click(services.get(), ui::kStatementButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(QFile::exists(filePath("keep.html")));
 }
@@ -363,16 +364,16 @@ TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneKeepsTheLocalLedger)
     ASSERT_TRUE(tree.writeFile("nour/gnledger.xml", "<old remote ledger, longer than the new/>"));
     writeFile("gnledger.xml", "<ledger>new</ledger>");
     state->setOwnerMode();
-    click("Button10");
+    click(ui::kSendLedgerButton);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(readFileBytes(storeFolder() + "gnledger.xml"), "<ledger>new</ledger>");
 
     writeFile("gnledger.xml", "<local copy/>");
-    click("Button5");
+    click(ui::kFetchLedgerButton);
     EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), "<ledger>new</ledger>");
 
     QFile::remove(storeFolder() + "gnledger.xml");
-    click("Button5");
+    click(ui::kFetchLedgerButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(readFileBytes(filePath("gnledger.xml")), "<ledger>new</ledger>");
 }
@@ -381,11 +382,11 @@ TEST_F(ServicesWindow, CallsThroughTheDialerAfterThePermission)
 {
     startWithStore();
     services->show();
-    auto* number = serviceChild<QLineEdit>("edtTelephoneNumber");
+    auto* number = serviceChild<QLineEdit>(ui::kNumberToCall);
     EXPECT_EQ(number->text(), "0933000000") << "the built-in support number";
 
     // The store card's call trims the store's number into the field first.
-    click("Button44");
+    click(ui::kCallStoreButton);
     EXPECT_EQ(number->text(), "0933111222");
     ASSERT_TRUE(permissions.hasPending());
     number->setText("0944555666");
@@ -394,14 +395,14 @@ TEST_F(ServicesWindow, CallsThroughTheDialerAfterThePermission)
     EXPECT_EQ(dialer.called, QStringList{"0944555666"}) << "the number in the field when granted";
 
     dialogs.clear();
-    QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
+    QTest::mouseClick(serviceChild<QToolButton>(ui::kCallNumberButton), Qt::LeftButton);
     permissions.answer({false});
     EXPECT_EQ(dialogs.messages(), QStringList{texts::callRefused}) << "refused once";
     EXPECT_EQ(dialer.called.size(), 1);
 
     dialogs.clear();
     number->setText("");
-    QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
+    QTest::mouseClick(serviceChild<QToolButton>(ui::kCallNumberButton), Qt::LeftButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::typeANumber});
     EXPECT_FALSE(permissions.hasPending());
 }
@@ -411,11 +412,11 @@ TEST_F(ServicesWindow, WithoutADialerBothCallPathsSaySo)
     platform.dialer = nullptr;
     startWithStore();
     services->show();
-    click("Button44");
-    QTest::mouseClick(serviceChild<QToolButton>("Image6"), Qt::LeftButton);
+    click(ui::kCallStoreButton);
+    QTest::mouseClick(serviceChild<QToolButton>(ui::kCallNumberButton), Qt::LeftButton);
     EXPECT_EQ(dialogs.messages(), QStringList({"PhoneDialer service not supported",
                                                "PhoneDialer service not supported"}));
-    EXPECT_EQ(serviceChild<QLineEdit>("edtTelephoneNumber")->text(), "0933000000");
+    EXPECT_EQ(serviceChild<QLineEdit>(ui::kNumberToCall)->text(), "0933000000");
 }
 
 // The desktop's XDG folders moved into a temporary folder for one test.
@@ -455,21 +456,21 @@ TEST_F(ServicesWindow, CallsAndMessagesGoToTheDesktopsPhoneLinkWhereItHasOne)
     platform.dialer = &phoneLink;
     platform.sms = &smsLink;
     startWithStore();
-    auto* message = child<QLineEdit>("TMSFMXEdit2");
+    auto* message = child<QLineEdit>(ui::kStoreMessageEdit);
     message->setText("متى تفتحون؟ 50% & اكثر");
 
     // Without a handler: calls as before, messages say they are not available.
-    click("Button44");
-    click("Button45");
+    click(ui::kCallStoreButton);
+    click(ui::kTextStoreButton);
     EXPECT_EQ(dialogs.messages(), QStringList({texts::dialerNotSupported, texts::smsUnavailable}));
     EXPECT_TRUE(urlOpener.opened.isEmpty());
 
     xdg.registerHandler("x-scheme-handler/tel=phonelink.desktop;\n"
                         "x-scheme-handler/sms=phonelink.desktop;\n");
     dialogs.clear();
-    click("Button44");
+    click(ui::kCallStoreButton);
     permissions.answer({true});
-    click("Button45");
+    click(ui::kTextStoreButton);
     ASSERT_EQ(urlOpener.opened.size(), 2);
     EXPECT_EQ(urlOpener.opened[0], "tel:0933111222");
     const QUrl handedOver(urlOpener.opened[1], QUrl::StrictMode);
@@ -494,10 +495,10 @@ TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
 {
     startWithStore();
     dialogs.queueInput(false, "ignored");
-    click(services.get(), "Button35");
+    click(services.get(), ui::kMakerWhatsAppButton);
     EXPECT_TRUE(urlOpener.opened.isEmpty());
     dialogs.queueInput(true, "مرحبا & hi 1+1=2 #x");
-    click(services.get(), "Button35");
+    click(services.get(), ui::kMakerWhatsAppButton);
     ASSERT_EQ(urlOpener.opened.size(), 1);
     EXPECT_TRUE(urlOpener.opened[0].startsWith("https://web.whatsapp.com/send?text="));
     EXPECT_FALSE(urlOpener.opened[0].contains('+')) << "a typed \"+\" would arrive as a blank";
@@ -508,16 +509,17 @@ TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
 TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
 {
     startWithStore();
-    child<QTextEdit>("Memo1")->setPlainText("");
-    click("Button47");
-    click("Button47");
-    EXPECT_EQ(child<QTextEdit>("Memo1")->toPlainText(), "\nرسالة السيد :Ali\n\nرسالة السيد :Ali");
-    click("Button8");
+    child<QTextEdit>(ui::kNoteArea)->setPlainText("");
+    click(ui::kWhatsAppStoreButton);
+    click(ui::kWhatsAppStoreButton);
+    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(),
+              "\nرسالة السيد :Ali\n\nرسالة السيد :Ali");
+    click(ui::kProductsPageButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example//nour/products.html");
     const qsizetype opened = urlOpener.opened.size();
     writeFile("prlist.html", "stale");
     writeFile("prlist.js", "stale");
-    QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(ui::kSharePicture), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(filePath("prlist.html")));
     EXPECT_FALSE(QFile::exists(filePath("prlist.js")));
     EXPECT_EQ(urlOpener.opened.size(), opened) << "an empty price list address is not opened";
@@ -532,15 +534,15 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     dialogs.clear();
     for (const QString address : {"file:///etc/passwd", "prlist.html", "javascript:alert(1)"}) {
         setPriceList(address);
-        QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(ui::kSharePicture), Qt::LeftButton);
     }
     EXPECT_EQ(dialogs.errors().size(), 3);
     EXPECT_EQ(urlOpener.opened.size(), opened);
     setPriceList("https://shop.example/prices.html");
-    QTest::mouseClick(child<QToolButton>("Image19"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(ui::kSharePicture), Qt::LeftButton);
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example/prices.html");
 
-    click("SpeedButton3");
+    click(ui::kTextCompanyButton);
     EXPECT_EQ(state->companyLogin.cmpmobl, "0933000000");
 }
 
@@ -548,11 +550,11 @@ TEST_F(ServicesWindow, LogViewAndItsClearButton)
 {
     writeFile("logfile.Text", "2026_01_01 10:00:00\r\n \r\nold entry");
     startWithStore();
-    auto* view = serviceChild<QTextEdit>("Memo1");
+    auto* view = serviceChild<QTextEdit>(ui::kLocalLog);
     EXPECT_EQ(view->toPlainText(), "2026_01_01 10:00:00\n \nold entry");
-    click(services.get(), "Button7");
+    click(services.get(), ui::kIdleClearLocalLogButton);
     EXPECT_FALSE(view->toPlainText().isEmpty()) << "the left-hand button does nothing";
-    click(services.get(), "Button50");
+    click(services.get(), ui::kClearLocalLogButton);
     EXPECT_TRUE(view->toPlainText().isEmpty());
     EXPECT_EQ(readFileBytes(filePath("logfile.Text")), QByteArray());
 }
@@ -566,7 +568,7 @@ protected:
         state = std::make_unique<AppState>(dir.path());
         window = std::make_unique<nuvo::CameraWindow>(platform, *state);
     }
-    QLabel* picture() const { return window->findChild<QLabel*>("imgCameraImage"); }
+    QLabel* picture() const { return window->findChild<QLabel*>(ui::kCameraPhoto); }
     PendingPermissions permissions;
     PictureCamera camera;
     std::unique_ptr<nuvo::CameraWindow> window;
@@ -581,7 +583,7 @@ TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
     EXPECT_EQ(nuvo::CameraWindow::rationale({"android.permission.WRITE_EXTERNAL_STORAGE"}), "");
 
     window->show();
-    QTest::mouseClick(window->findChild<QPushButton*>("btnTakePhoto"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(ui::kTakePhotoButton), Qt::LeftButton);
     ASSERT_EQ(permissions.asked.size(), 1);
     EXPECT_EQ(permissions.asked[0], nuvo::CameraWindow::permissions());
     const qint64 design = picture()->pixmap().cacheKey();
@@ -613,7 +615,7 @@ TEST_F(CameraWindow, PermissionsRationaleAndThePhoto)
     EXPECT_EQ(dialogs.messages(), QStringList({texts::photoFailed, texts::noCamera}));
     EXPECT_EQ(picture()->pixmap().toImage().pixel(10, 10), QColor(Qt::darkGreen).rgb());
 
-    QTest::mouseClick(window->findChild<QPushButton*>("btnBack"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(ui::kCameraBackButton), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible()) << "\"رجوع\" closes the window";
 }
 
