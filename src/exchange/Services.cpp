@@ -37,18 +37,17 @@ QList<MenuEntry> reportsMenu(const CurrentStore& store)
         {QStringLiteral("عروض اسعار وصور"), "anpjard.1.pdf"},
     };
     QList<MenuEntry> entries;
-    int index = 1;
     for (const auto& [caption, file] : rows)
-        entries.append({caption, url + QLatin1String(file), index++});
+        entries.append({caption, url + QLatin1String(file)});
     return entries;
 }
 
 QList<MenuEntry> webToolsMenu(const QString& translateHost, const QString& mapsHost,
                               const QString& exchangeRateHost)
 {
-    return {{QStringLiteral("غوغل ترانسلايت"), translateHost + u'/', 1},
-            {QStringLiteral("غوغل مابز"), mapsHost + QStringLiteral("/maps"), 2},
-            {QStringLiteral("تحويل العملات"), exchangeRateHost + QStringLiteral("/ar/"), 3}};
+    return {{QStringLiteral("غوغل ترانسلايت"), translateHost + u'/'},
+            {QStringLiteral("غوغل مابز"), mapsHost + QStringLiteral("/maps")},
+            {QStringLiteral("تحويل العملات"), exchangeRateHost + QStringLiteral("/ar/")}};
 }
 
 bool ownerSignIn(const QString& typed, const QString& ownerCode)

@@ -12,7 +12,6 @@ namespace nuvo {
 struct MenuEntry {
     QString text;
     QString detail;
-    int index = 0;
 };
 
 // The store's eighteen report pages below ldomain "/" lbfrfoldrnm "/" tfolder "/";

@@ -14,15 +14,15 @@ class PictureEntryDelegate : public QStyledItemDelegate {
 public:
     PictureEntryDelegate(QSize picture, int rowHeight, QObject* parent = nullptr);
 
-    // Where the picture and the text of an entry occupying `item` are drawn.
-    QRect pictureRect(const QRect& item) const;
-    QRect textRect(const QRect& item) const;
-
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Where the picture and the text of an entry occupying `item` are drawn.
+    QRect pictureRect(const QRect& item) const;
+    QRect textRect(const QRect& item) const;
+
     QSize m_picture;
     int m_rowHeight;
 };

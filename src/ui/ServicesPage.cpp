@@ -66,7 +66,6 @@ void fillMenu(QStandardItemModel* model, const QList<MenuEntry>& entries)
     for (const MenuEntry& e : entries) {
         auto* item = new QStandardItem(entryPicture(), e.text);
         item->setData(e.detail, Qt::UserRole);
-        item->setData(e.index, Qt::UserRole + 1);
         item->setTextAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         item->setEditable(false);
         model->appendRow(item);
