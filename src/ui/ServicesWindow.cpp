@@ -39,8 +39,8 @@ ServicesWindow::ServicesWindow(Platform& platform, AppState& state, StoreExchang
     m_reportsPage = new ReportsPanel(platform, state, exchange);
     m_tabs->addTab(m_reportsPage, picture(QStringLiteral("report")), texts::tabReports);
     m_tabs->addTab(buildContactTab(), picture(QStringLiteral("nuvo")), texts::tabNuvo);
-    m_logPage = new LocalLogPanel(platform, state);
-    m_tabs->addTab(m_logPage, picture(QStringLiteral("log")), texts::tabLogFile);
+    m_tabs->addTab(new LocalLogPanel(platform, state), picture(QStringLiteral("log")),
+                   texts::tabLogFile);
     m_backTab = new QWidget;
     m_backTab->setObjectName(QStringLiteral("TabItem3"));
     m_tabs->addTab(m_backTab, picture(QStringLiteral("back")), texts::tabBack);

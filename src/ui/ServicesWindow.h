@@ -12,7 +12,6 @@ class QTabWidget;
 namespace nuvo {
 
 class AppState;
-class LocalLogPanel;
 class ReportsPanel;
 class StoreExchange;
 struct Platform;
@@ -47,7 +46,6 @@ private:
     int m_lastPage = 0;
     QWidget* m_backTab = nullptr;
     ReportsPanel* m_reportsPage = nullptr;
-    LocalLogPanel* m_logPage = nullptr;
     QStandardItemModel* m_webTools = nullptr;
     QLineEdit* m_numberToCall = nullptr;
 };
