@@ -55,7 +55,7 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     EXPECT_TRUE(serviceChild<QListView>(ui::kReportsList)->isVisible());
     services->closeWindow();
     EXPECT_FALSE(services->isVisible());
-    EXPECT_TRUE(state->ownerMode()) << "lbass stays \"ok\" after the window closed";
+    EXPECT_TRUE(state->ownerMode()) << "owner mode lasts after the window closed";
     auto* ownerPanel = shop->findChild<QWidget*>(ui::kOwnerPanel);
     ASSERT_NE(ownerPanel, nullptr);
     EXPECT_FALSE(ownerPanel->isHidden());
