@@ -1,7 +1,10 @@
 #include "Services.h"
 
+#include "NoteFiles.h"
 #include "NumberFormat.h"
 #include "Texts.h"
+
+#include <QUrl>
 
 namespace nuvo {
 
@@ -34,18 +37,17 @@ QList<MenuEntry> reportsMenu(const CurrentStore& store)
         {QStringLiteral("عروض اسعار وصور"), "anpjard.1.pdf"},
     };
     QList<MenuEntry> entries;
-    int index = 1;
     for (const auto& [caption, file] : rows)
-        entries.append({caption, url + QLatin1String(file), index++});
+        entries.append({caption, url + QLatin1String(file)});
     return entries;
 }
 
 QList<MenuEntry> webToolsMenu(const QString& translateHost, const QString& mapsHost,
                               const QString& exchangeRateHost)
 {
-    return {{QStringLiteral("غوغل ترانسلايت"), translateHost + u'/', 1},
-            {QStringLiteral("غوغل مابز"), mapsHost + QStringLiteral("/maps"), 2},
-            {QStringLiteral("تحويل العملات"), exchangeRateHost + QStringLiteral("/ar/"), 3}};
+    return {{QStringLiteral("غوغل ترانسلايت"), translateHost + u'/'},
+            {QStringLiteral("غوغل مابز"), mapsHost + QStringLiteral("/maps")},
+            {QStringLiteral("تحويل العملات"), exchangeRateHost + QStringLiteral("/ar/")}};
 }
 
 bool ownerSignIn(const QString& typed, const QString& ownerCode)
@@ -94,6 +96,15 @@ void fillStatement(const QStringList& lines, StatementGrid& grid)
         }
         ++r;
     }
+}
+
+QString whatsAppMessageAddress(const QString& startPage, const QString& text)
+{
+    QUrl page(startPage);
+    page.setPath(QStringLiteral("/send"));
+    // Encoded by hand: a query object leaves "+", which the page reads as a blank.
+    page.setQuery(QStringLiteral("text=") + queryValue(text));
+    return page.toString(QUrl::FullyEncoded);
 }
 
 QString messageSignature(const QString& customerName)

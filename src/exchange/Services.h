@@ -12,7 +12,6 @@ namespace nuvo {
 struct MenuEntry {
     QString text;
     QString detail;
-    int index = 0;
 };
 
 // The store's eighteen report pages below ldomain "/" lbfrfoldrnm "/" tfolder "/";
@@ -35,6 +34,10 @@ struct StatementGrid {
 // whole number ends the filling with FileError; the rows filled before stay.
 void fillStatement(const QStringList& lines, StatementGrid& grid);
 StatementGrid statementHeadings();
+
+// The WhatsApp Web page that starts a message with the typed text: the start page's
+// "/send" with the text as its "text" value, every reserved character encoded.
+QString whatsAppMessageAddress(const QString& startPage, const QString& text);
 
 // "رسالة السيد :" and the trimmed customer name.
 QString messageSignature(const QString& customerName);

@@ -31,8 +31,7 @@ public:
     }
 };
 
-} // namespace
-
+// Loads Qt's Arabic translation of its own texts; false when it is not installed.
 bool installArabicTranslation(QApplication& app)
 {
     // Qt's own texts (standard buttons, dialogs, edit menus) in Arabic, whatever the
@@ -47,6 +46,8 @@ bool installArabicTranslation(QApplication& app)
     return QApplication::installTranslator(translator) &&
            QApplication::installTranslator(new ButtonWording(&app));
 }
+
+} // namespace
 
 void applyAppearance(QApplication& app)
 {

@@ -22,47 +22,47 @@ CameraWindow::CameraWindow(Platform& platform, AppState&, QWidget* parent)
 {
     setUpWindow(this, QStringLiteral("AccessCameraAppForm"), texts::cameraCaption);
 
-    auto* toolBar1 = new QWidget(this);
-    toolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar1->setFixedHeight(48);
-    auto* bar = new QHBoxLayout(toolBar1);
+    auto* toolBar = new QWidget(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setFixedHeight(48);
+    auto* bar = new QHBoxLayout(toolBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto* label1 = makeLabel(QStringLiteral("Label1"), texts::accessCamera, toolBar1);
-    label1->setAlignment(Qt::AlignCenter);
-    auto* btnTakePhoto =
-        makeButton(QStringLiteral("btnTakePhoto"), QString(), toolBar1, QStringLiteral("camera"));
-    btnTakePhoto->setAccessibleName(texts::takePhotoName);
-    btnTakePhoto->setToolTip(texts::takePhotoName);
-    btnTakePhoto->setFixedSize(48, 48);
-    btnTakePhoto->setFlat(true);
-    connect(btnTakePhoto, &QPushButton::clicked, this, &CameraWindow::btnTakePhotoClick);
+    auto* title = makeLabel(QStringLiteral("Label1"), texts::accessCamera, toolBar);
+    title->setAlignment(Qt::AlignCenter);
+    auto* takePhotoButton =
+        makeButton(QStringLiteral("btnTakePhoto"), QString(), toolBar, QStringLiteral("camera"));
+    takePhotoButton->setAccessibleName(texts::takePhotoName);
+    takePhotoButton->setToolTip(texts::takePhotoName);
+    takePhotoButton->setFixedSize(48, 48);
+    takePhotoButton->setFlat(true);
+    connect(takePhotoButton, &QPushButton::clicked, this, &CameraWindow::takePhoto);
     // "رجوع" closes the window, as the other windows' back tabs do.
     auto* back =
-        makeFlatButton(QStringLiteral("btnBack"), texts::tabBack, toolBar1, QStringLiteral("back"));
+        makeFlatButton(QStringLiteral("btnBack"), texts::tabBack, toolBar, QStringLiteral("back"));
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
     // The photo button sits at the right end of the bar whatever the layout direction.
     if (QApplication::layoutDirection() == Qt::RightToLeft) {
-        bar->addWidget(btnTakePhoto);
-        bar->addWidget(label1, 1);
+        bar->addWidget(takePhotoButton);
+        bar->addWidget(title, 1);
         bar->addWidget(back);
     } else {
         bar->addWidget(back);
-        bar->addWidget(label1, 1);
-        bar->addWidget(btnTakePhoto);
+        bar->addWidget(title, 1);
+        bar->addWidget(takePhotoButton);
     }
 
-    imgCameraImage = new QLabel(this);
-    imgCameraImage->setObjectName(QStringLiteral("imgCameraImage"));
-    imgCameraImage->setAccessibleName(texts::accessCamera);
-    imgCameraImage->setScaledContents(true);
-    imgCameraImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    imgCameraImage->setPixmap(picture(QStringLiteral("camera-design")).pixmap(QSize(350, 519)));
+    m_photo = new QLabel(this);
+    m_photo->setObjectName(QStringLiteral("imgCameraImage"));
+    m_photo->setAccessibleName(texts::accessCamera);
+    m_photo->setScaledContents(true);
+    m_photo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_photo->setPixmap(picture(QStringLiteral("camera-design")).pixmap(QSize(350, 519)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(toolBar1);
-    layout->addWidget(imgCameraImage, 1);
+    layout->addWidget(toolBar);
+    layout->addWidget(m_photo, 1);
     placeCentred(this, QSize(350, 567));
 }
 
@@ -85,26 +85,23 @@ QString CameraWindow::rationale(const QStringList& asked)
     return message;
 }
 
-void CameraWindow::btnTakePhotoClick()
+void CameraWindow::takePhoto()
 {
     m_platform.permissions->request(
         permissions(),
         [this](const QStringList& asked, std::function<void()> proceed) {
-            DisplayRationale(asked, std::move(proceed));
+            showRationale(asked, std::move(proceed));
         },
-        [this](const QStringList& asked, const QList<bool>& granted) {
-            TakePicturePermissionRequestResult(asked, granted);
-        });
+        [this](const QStringList&, const QList<bool>& granted) { takePhotoWhenGranted(granted); });
 }
 
-void CameraWindow::DisplayRationale(const QStringList& asked, std::function<void()> proceed)
+void CameraWindow::showRationale(const QStringList& asked, std::function<void()> proceed)
 {
     m_platform.dialogs->showMessage(rationale(asked));
     proceed();
 }
 
-void CameraWindow::TakePicturePermissionRequestResult(const QStringList&,
-                                                      const QList<bool>& granted)
+void CameraWindow::takePhotoWhenGranted(const QList<bool>& granted)
 {
     if (granted.size() != 3 || granted.contains(false)) {
         m_platform.dialogs->showMessage(texts::photoRefused);
@@ -120,13 +117,13 @@ void CameraWindow::TakePicturePermissionRequestResult(const QStringList&,
             m_platform.dialogs->showMessage(texts::photoFailed);
             return;
         }
-        TakePhotoFromCameraAction1DidFinishTaking(photo);
+        showPhoto(photo);
     });
 }
 
-void CameraWindow::TakePhotoFromCameraAction1DidFinishTaking(const QImage& image)
+void CameraWindow::showPhoto(const QImage& image)
 {
-    imgCameraImage->setPixmap(QPixmap::fromImage(image));
+    m_photo->setPixmap(QPixmap::fromImage(image));
 }
 
 } // namespace nuvo

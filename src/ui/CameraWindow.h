@@ -25,16 +25,15 @@ public:
     static QString rationale(const QStringList& permissions);
 
 public Q_SLOTS:
-    void btnTakePhotoClick();
+    void takePhoto();
 
 private:
-    void DisplayRationale(const QStringList& permissions, std::function<void()> proceed);
-    void TakePicturePermissionRequestResult(const QStringList& permissions,
-                                            const QList<bool>& granted);
-    void TakePhotoFromCameraAction1DidFinishTaking(const QImage& image);
+    void showRationale(const QStringList& permissions, std::function<void()> proceed);
+    void takePhotoWhenGranted(const QList<bool>& granted);
+    void showPhoto(const QImage& image);
 
     Platform& m_platform;
-    QLabel* imgCameraImage = nullptr;
+    QLabel* m_photo = nullptr;
 };
 
 } // namespace nuvo

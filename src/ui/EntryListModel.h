@@ -19,7 +19,6 @@ public:
 
     void setEntries(QList<ListEntry> entries);
     void clear() { setEntries({}); }
-    const QList<ListEntry>& entries() const { return m_entries; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -11,8 +11,6 @@ namespace nuvo {
 
 namespace {
 
-constexpr int kMargin = 6;
-
 // Keeps a label over the whole of the widget it watches.
 class FillParent : public QObject {
 public:
@@ -37,59 +35,6 @@ private:
 };
 
 } // namespace
-
-PictureEntryDelegate::PictureEntryDelegate(QSize picture, int rowHeight, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_picture(picture)
-    , m_rowHeight(rowHeight)
-{}
-
-QRect PictureEntryDelegate::pictureRect(const QRect& item) const
-{
-    return QRect(item.left() + kMargin, item.top() + (item.height() - m_picture.height()) / 2,
-                 m_picture.width(), m_picture.height());
-}
-
-QRect PictureEntryDelegate::textRect(const QRect& item) const
-{
-    const int left = pictureRect(item).right() + 1 + kMargin;
-    return QRect(left, item.top() + 2, item.right() - kMargin - left, item.height() - 4);
-}
-
-QSize PictureEntryDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
-{
-    // The list gives each entry its whole width; only the height is the entry's own.
-    return QSize(1, m_rowHeight);
-}
-
-void PictureEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const
-{
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    painter->save();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-    if (!icon.isNull())
-        icon.paint(painter, pictureRect(opt.rect), Qt::AlignCenter);
-    const bool selected = opt.state & QStyle::State_Selected;
-    painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(opt.font);
-    drawWrappedText(painter, textRect(opt.rect), index.data(Qt::DisplayRole).toString(),
-                    Qt::AlignRight | Qt::AlignVCenter);
-    painter->restore();
-}
-
-void RightToLeftTextDelegate::initStyleOption(QStyleOptionViewItem* option,
-                                              const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    // The cell's place follows the grid's direction; only the reading order changes.
-    option->displayAlignment = QStyle::visualAlignment(option->direction, option->displayAlignment);
-    option->direction = Qt::RightToLeft;
-}
 
 void drawWrappedText(QPainter* painter, const QRect& rect, const QString& text,
                      Qt::Alignment alignment)

@@ -1,43 +1,16 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "PictureEntryDelegate.h"
+#include "RightToLeftTextDelegate.h"
+
+#include <QRect>
+#include <QString>
 
 class QAbstractScrollArea;
 class QLabel;
+class QPainter;
 
 namespace nuvo {
-
-// A list entry as the phone lists show it, whatever the window's direction: the
-// picture at the left, the text aligned to the right, wrapped and vertically centred.
-class PictureEntryDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    PictureEntryDelegate(QSize picture, int rowHeight, QObject* parent = nullptr);
-
-    // Where the picture and the text of an entry occupying `item` are drawn.
-    QRect pictureRect(const QRect& item) const;
-    QRect textRect(const QRect& item) const;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    QSize m_picture;
-    int m_rowHeight;
-};
-
-// Draws grid cells in a grid laid out left to right, each cell's text read right to
-// left: column order and alignments stay as the grid places them, and an Arabic name
-// with a Latin word or a number in it reads from its start at the right.
-class RightToLeftTextDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-};
 
 // Draws text within a rectangle, right to left, wrapped at word boundaries or, for a
 // word longer than the line, anywhere; lines that do not fit the height are dropped.

@@ -1,25 +1,24 @@
 #pragma once
 
 #include "PhoneContact.h"
-#include "Services.h"
 
 #include <QWidget>
 
 class QLineEdit;
-class QListView;
+class QModelIndex;
 class QStandardItemModel;
-class QTableWidget;
 class QTabWidget;
-class QTextEdit;
 
 namespace nuvo {
 
 class AppState;
+class ReportsPanel;
 class StoreExchange;
 struct Platform;
 
-// The services window: the owner sign-in and the store's reports, the account
-// statement, calls and WhatsApp, the web tools and the local log.
+// The services window: the owner sign-in, the store's reports and the account
+// statement; the maker's contact page with calls, WhatsApp and the web tools; the
+// local log; and the back tab that closes it.
 class ServicesWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,50 +26,28 @@ public:
                    QWidget* parent = nullptr);
 
 public Q_SLOTS:
-    void TabItem3Click();
-    void Button6Click();
-    void Button20Click();
-    void ListView1ItemClick(const QModelIndex& index);
-    void Image19Click();
-    void nuvoyoutub();
-    void btnMakeCallClick();
-    void Button35Click();
-    void Button50Click();
+    void closeWindow();
+    void openWebTool(const QModelIndex& index);
+    void openMobileAppPackage();
+    void callNumber();
+    void sendWhatsAppMessage();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void domatjar();
-    void domatjar1();
-    void openurl1(const QString& address);
-    void showReports(bool shown);
-    void showStatementGrid(const StatementGrid& grid);
-    void run(const std::function<void()>& body);
-
-    QWidget* buildReportsTab();
-    QWidget* buildNuvoTab();
-    QWidget* buildLogTab();
+    QWidget* buildContactTab();
 
     Platform& m_platform;
     AppState& m_state;
-    StoreExchange& m_exchange;
     PhoneContact m_phone;
 
-    QTabWidget* TabControl1 = nullptr;
+    QTabWidget* m_tabs = nullptr;
     int m_lastPage = 0;
-    QWidget* TabItem3 = nullptr;
-    QLineEdit* TMSFMXEdit3 = nullptr;
-    QListView* ListView1 = nullptr;
-    QLineEdit* m_reportsSearch = nullptr;
-    QListView* ListView2 = nullptr;
-    QStandardItemModel* m_reports = nullptr;
-    QStandardItemModel* m_tools = nullptr;
-    QTableWidget* TMSFMXGrid1 = nullptr;
-    QLineEdit* edtTelephoneNumber = nullptr;
-    QTextEdit* Memo1 = nullptr;
+    QWidget* m_backTab = nullptr;
+    ReportsPanel* m_reportsPage = nullptr;
+    QStandardItemModel* m_webTools = nullptr;
+    QLineEdit* m_numberToCall = nullptr;
 };
 
 } // namespace nuvo

@@ -1,54 +1,15 @@
 #pragma once
 
+#include "BottomTabWidget.h"
+#include "EnterLineEdit.h"
+#include "PictureButton.h"
+
 #include <QIcon>
-#include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
 
 class QLabel;
 class QPushButton;
 
 namespace nuvo {
-
-// A single-line edit that tells when it receives the focus.
-class EnterLineEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-Q_SIGNALS:
-    void entered();
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-};
-
-// A picture that can be pressed, by mouse or by a screen reader.
-class PictureButton : public QToolButton {
-    Q_OBJECT
-public:
-    PictureButton(const QString& objectName, const QString& accessibleName, const QIcon& icon,
-                  QSize size, QWidget* parent = nullptr);
-};
-
-// Phone-like tabs along the bottom: the icon above the caption, all tabs equally wide.
-class BottomTabBar : public QTabBar {
-    Q_OBJECT
-public:
-    explicit BottomTabBar(QWidget* parent = nullptr);
-
-protected:
-    QSize tabSizeHint(int index) const override;
-    QSize minimumTabSizeHint(int index) const override;
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A tab control with its tabs at the bottom, 49 pixels high.
-class BottomTabWidget : public QTabWidget {
-    Q_OBJECT
-public:
-    explicit BottomTabWidget(QWidget* parent = nullptr);
-};
 
 QIcon picture(const QString& name);
 

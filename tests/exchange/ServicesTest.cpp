@@ -17,7 +17,7 @@ TEST(ReportsMenu, EighteenEntriesBelowTheStoreWebFolder)
     EXPECT_EQ(entries[0].text, "قائمة  باسعار المواد");
     EXPECT_EQ(entries[0].detail, "shop.example//nour/netexp1.html") << "an empty parent gives //";
     EXPECT_EQ(entries[14].detail, "shop.example//nour/anjard.1.pdf");
-    EXPECT_EQ(entries[17].index, 18);
+    EXPECT_EQ(entries[17].detail, "shop.example//nour/anpjard.1.pdf");
     store.lbfrfoldrnm = "homs";
     EXPECT_EQ(reportsMenu(store)[0].detail, "shop.example/homs/nour/netexp1.html");
 

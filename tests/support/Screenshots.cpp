@@ -16,6 +16,7 @@
 #include "ProductListModel.h"
 #include "ProductListPanel.h"
 #include "RecordingDialogs.h"
+#include "ReportsPanel.h"
 #include "ServerTree.h"
 #include "ServicesWindow.h"
 #include "ShoppingWindow.h"
@@ -159,10 +160,10 @@ int main(int argc, char** argv)
     servicesWindow.show();
     auto* code = servicesWindow.findChild<QLineEdit*>(QStringLiteral("TMSFMXEdit3"));
     code->setText(QStringLiteral("nv701"));
-    servicesWindow.Button6Click();
+    servicesWindow.findChild<nuvo::ReportsPanel*>()->signInAsOwner();
     ok &= save(servicesWindow, folder, QStringLiteral("walk-8-reports"));
     code->setText(QStringLiteral("1234"));
-    servicesWindow.Button20Click();
+    servicesWindow.findChild<nuvo::ReportsPanel*>()->showStatement();
     ok &= save(servicesWindow, folder, QStringLiteral("walk-9-statement"));
     servicesWindow.hide();
     for (const auto& shown : dialogs.shown())

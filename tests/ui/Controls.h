@@ -76,6 +76,9 @@ inline constexpr char kProfessionalPagePicture[] = "Image18";
 inline constexpr char kSharePicture[] = "Image19";
 inline constexpr char kUpdateProductsButton[] = "Button12";
 inline constexpr char kStoreStatusButton[] = "Button40";
+inline constexpr char kLedgerPanel[] = "LedgerPanel";
+inline constexpr char kFetchLedgerButton[] = "Button5";
+inline constexpr char kSendLedgerButton[] = "Button10";
 
 // The shopping window.
 inline constexpr char kProductList[] = "ListViewBottomDetail";
@@ -121,5 +124,36 @@ inline constexpr char kWaitingOrdersList[] = "ListWaitingOrders";
 inline constexpr char kSendWaitingOrdersButton[] = "ButtonSendWaiting";
 inline constexpr char kSlideList[] = "TMSFMXTileList2";
 inline constexpr char kFetchSlidesButton[] = "Image2";
+
+// The services window.
+inline constexpr char kServicesTabs[] = "TabControl1";
+inline constexpr char kReportsPage[] = "TabItem1";
+inline constexpr char kContactPage[] = "TabItem2";
+inline constexpr char kServicesBackTab[] = "TabItem3";
+inline constexpr char kCodeField[] = "TMSFMXEdit3";
+inline constexpr char kOwnerSignInButton[] = "Button6";
+inline constexpr char kStatementButton[] = "Button20";
+inline constexpr char kReportsList[] = "ListView1";
+inline constexpr char kReportsSearch[] = "ListView1Search";
+inline constexpr char kReportsEmptyNote[] = "ListView1Note";
+inline constexpr char kStatementGrid[] = "TMSFMXGrid1";
+inline constexpr char kNumberToCall[] = "edtTelephoneNumber";
+inline constexpr char kCallNumberButton[] = "Image6";
+inline constexpr char kMakerWhatsAppButton[] = "Button35";
+inline constexpr char kWebToolsList[] = "ListView2";
+inline constexpr char kWebToolsSearch[] = "ListView2Search";
+inline constexpr char kClearLocalLogButton[] = "Button50";
+inline constexpr char kIdleClearLocalLogButton[] = "Button7";
+inline constexpr char kLocalLog[] = "Memo1";
+
+// The camera window.
+inline constexpr char kTakePhotoButton[] = "btnTakePhoto";
+inline constexpr char kCameraBackButton[] = "btnBack";
+inline constexpr char kCameraPhoto[] = "imgCameraImage";
+
+// Shared by the windows: the progress panel of a running transfer.
+inline constexpr char kTransferPanel[] = "TransferPanel";
+inline constexpr char kTransferTitle[] = "TransferTitle";
+inline constexpr char kTransferCancelButton[] = "TransferCancel";
 
 } // namespace nuvo::test::ui

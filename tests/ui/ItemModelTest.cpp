@@ -1,6 +1,6 @@
 #include "CartModel.h"
 #include "EntryListModel.h"
-#include "ListSearch.h"
+#include "FoldedFilterModel.h"
 #include "ProductListModel.h"
 #include "QtPrinters.h"
 #include "Texts.h"

@@ -112,12 +112,12 @@ protected:
 TEST_F(Layout, ListEntriesShowThePictureAtTheLeftAndTheTextAtTheRight)
 {
     open();
-    const QImage store = render(child<QListView>("ListView1"), 0);
+    const QImage store = render(child<QListView>(ui::kDirectoryList), 0);
     pickStoreAndShop();
 
     // A product entry: picture at the left, name against the price button at the right.
-    shop->findChild<QPushButton*>("Button4")->click();
-    auto* products = shop->findChild<QListView*>("ListViewBottomDetail");
+    shop->findChild<QPushButton*>(ui::kAllProductsButton)->click();
+    auto* products = shop->findChild<QListView*>(ui::kProductList);
     ASSERT_EQ(products->model()->rowCount(), 2);
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
@@ -149,13 +149,13 @@ TEST_F(Layout, ListEntriesShowThePictureAtTheLeftAndTheTextAtTheRight)
     // The directory's store and the services window's two lists.
     services->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(services.get()));
-    services->findChild<QLineEdit*>("TMSFMXEdit3")->setText("nvOWNER");
-    QTest::mouseClick(services->findChild<QPushButton*>("Button6"), Qt::LeftButton);
-    auto* reports = services->findChild<QListView*>("ListView1");
+    services->findChild<QLineEdit*>(ui::kCodeField)->setText("nvOWNER");
+    QTest::mouseClick(services->findChild<QPushButton*>(ui::kOwnerSignInButton), Qt::LeftButton);
+    auto* reports = services->findChild<QListView*>(ui::kReportsList);
     ASSERT_TRUE(reports->isVisible());
     const QImage report = render(reports, 1);
-    auto* tools = services->findChild<QListView*>("ListView2");
-    services->findChild<QTabWidget*>("TabControl1")->setCurrentWidget(tools->parentWidget());
+    auto* tools = services->findChild<QListView*>(ui::kWebToolsList);
+    services->findChild<QTabWidget*>(ui::kServicesTabs)->setCurrentWidget(tools->parentWidget());
     QApplication::processEvents();
     const struct {
         const char* list;
@@ -179,20 +179,20 @@ TEST_F(Layout, GridColumnsStandFromTheLeftInTheirOrderAndWidths)
 {
     open();
     pickStoreAndShop();
-    shop->findChild<QPushButton*>("Button4")->click();
-    auto* products = shop->findChild<QListView*>("ListViewBottomDetail");
+    shop->findChild<QPushButton*>(ui::kAllProductsButton)->click();
+    auto* products = shop->findChild<QListView*>(ui::kProductList);
     const QRect first = products->visualRect(products->model()->index(0, 0));
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
                       QPoint(first.right() - 35, first.center().y()));
-    shop->findChild<QTabWidget*>("TabControl1")->setCurrentIndex(1);
-    auto* cart = shop->findChild<QTableView*>("TMSFMXGrid1");
+    shop->findChild<QTabWidget*>(ui::kShopTabs)->setCurrentIndex(1);
+    auto* cart = shop->findChild<QTableView*>(ui::kCartGrid);
 
     services->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(services.get()));
-    services->findChild<QLineEdit*>("TMSFMXEdit3")->setText("1234");
-    QTest::mouseClick(services->findChild<QPushButton*>("Button20"), Qt::LeftButton);
-    auto* statement = services->findChild<QTableWidget*>("TMSFMXGrid1");
+    services->findChild<QLineEdit*>(ui::kCodeField)->setText("1234");
+    QTest::mouseClick(services->findChild<QPushButton*>(ui::kStatementButton), Qt::LeftButton);
+    auto* statement = services->findChild<QTableWidget*>(ui::kStatementGrid);
 
     const struct {
         const char* grid;
@@ -230,16 +230,17 @@ TEST_F(Layout, NoWindowGrowsPastItsWidthForLongNames)
     const struct {
         const char* window;
         QWidget* widget;
+        const char* tabs;
         int width;
-    } windows[] = {{"main", form.get(), 370},
-                   {"shopping", shop.get(), 370},
-                   {"services", services.get(), 378}};
-    shop->findChild<QPushButton*>("Button4")->click();
-    auto* products = shop->findChild<QListView*>("ListViewBottomDetail");
+    } windows[] = {{"main", form.get(), ui::kMainTabs, 370},
+                   {"shopping", shop.get(), ui::kShopTabs, 370},
+                   {"services", services.get(), ui::kServicesTabs, 378}};
+    shop->findChild<QPushButton*>(ui::kAllProductsButton)->click();
+    auto* products = shop->findChild<QListView*>(ui::kProductList);
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
                       products->visualRect(products->model()->index(0, 0)).center());
     for (const auto& w : windows) {
-        auto* tabs = w.widget->findChild<QTabWidget*>("TabControl1");
+        auto* tabs = w.widget->findChild<QTabWidget*>(w.tabs);
         ASSERT_NE(tabs, nullptr);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);

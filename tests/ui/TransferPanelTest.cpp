@@ -60,7 +60,7 @@ protected:
                          std::move(step));
     }
     QString local(const QString& name) const { return filePath("nour/" + name); }
-    QWidget* panel() const { return child<QWidget>("TransferPanel"); }
+    QWidget* panel() const { return child<QWidget>(ui::kTransferPanel); }
 
     FtpServer server;
     ServerTree tree;
@@ -70,25 +70,25 @@ protected:
 TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
 {
     pickStore();
-    const QString statusBefore = child<QPushButton>("Button40")->text();
+    const QString statusBefore = child<QPushButton>(ui::kStoreStatusButton)->text();
     QStringList titles;
     QList<int> percentages;
     bool clicked = false;
     duringTransfers([&](qint64 done, qint64 total) {
         EXPECT_TRUE(panel()->isVisible());
-        titles.append(child<QLabel>("TransferTitle")->text());
+        titles.append(child<QLabel>(ui::kTransferTitle)->text());
         if (total > 50000)
             percentages.append(int(done * 100 / total));
-        EXPECT_EQ(child<QPushButton>("TransferCancel")->text(), "الغاء");
+        EXPECT_EQ(child<QPushButton>(ui::kTransferCancelButton)->text(), "الغاء");
         if (!clicked && done > 0) {
             // A tap and a key on the status check, and a click on the tab bar.
             clicked = true;
-            click("Button40");
-            QTest::keyClick(child<QPushButton>("Button40"), Qt::Key_Space);
-            QTest::mouseClick(child<QTabWidget>("TabControl1")->tabBar(), Qt::LeftButton);
+            click(ui::kStoreStatusButton);
+            QTest::keyClick(child<QPushButton>(ui::kStoreStatusButton), Qt::Key_Space);
+            QTest::mouseClick(child<QTabWidget>(ui::kMainTabs)->tabBar(), Qt::LeftButton);
         }
     });
-    click("Button12");
+    click(ui::kUpdateProductsButton);
 
     EXPECT_TRUE(titles.contains("جار تحميل المنتجات…"));
     titles.removeDuplicates();
@@ -104,8 +104,8 @@ TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
     // Nothing given during the transfer is acted on afterwards.
     QTest::qWait(100);
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_EQ(child<QPushButton>("Button40")->text(), statusBefore);
-    EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem6");
+    EXPECT_EQ(child<QPushButton>(ui::kStoreStatusButton)->text(), statusBefore);
+    EXPECT_EQ(child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName(), ui::kStoreCardTab);
 }
 
 TEST_F(SlowServerWindow, CancellingADownloadLeavesEveryLocalFileAsItWas)
@@ -116,21 +116,22 @@ TEST_F(SlowServerWindow, CancellingADownloadLeavesEveryLocalFileAsItWas)
     writeFile("nour/701br.jsn", readFileBytes(tree.storeFolderPath("nour") + "/701br.jsn"));
     const QStringList before = QDir(filePath("nour")).entryList(QDir::Files);
     pickStore();
-    const QString captionBefore = child<QPushButton>("Button12")->text();
+    const QString captionBefore = child<QPushButton>(ui::kUpdateProductsButton)->text();
     duringTransfers([&](qint64 done, qint64 total) {
         if (total > 50000 && done > total / 5)
-            click("TransferCancel");
+            click(ui::kTransferCancelButton);
     });
     QElapsedTimer timer;
     timer.start();
-    click("Button12");
+    click(ui::kUpdateProductsButton);
 
     EXPECT_LT(timer.elapsed(), 2500) << "the cancel ends the transfer at once";
     EXPECT_EQ(dialogs.messages(), QStringList{"تم الغاء العملية"});
     EXPECT_EQ(readFileBytes(local("701.zip")), "old archive");
     EXPECT_EQ(readFileBytes(local("701.jsn")), "old catalogue");
     EXPECT_EQ(QDir(filePath("nour")).entryList(QDir::Files), before) << "nothing unpacked or left";
-    EXPECT_EQ(child<QPushButton>("Button12")->text(), captionBefore) << "nothing shown";
+    EXPECT_EQ(child<QPushButton>(ui::kUpdateProductsButton)->text(), captionBefore)
+        << "nothing shown";
     EXPECT_FALSE(panel()->isVisible());
 }
 
@@ -143,7 +144,7 @@ TEST_F(SlowServerWindow, ClosingTheWindowEndsItsTransfer)
     });
     QElapsedTimer timer;
     timer.start();
-    click("Button12");
+    click(ui::kUpdateProductsButton);
     EXPECT_LT(timer.elapsed(), 2500);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "a closing window says nothing";
@@ -155,15 +156,15 @@ TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
 {
     pickStore();
     sensor.report(33.5, 36.25);
-    QTest::mouseClick(child<QCheckBox>("CheckBox1"), Qt::LeftButton);
-    auto* countdown = child<QProgressBar>("ProgressBar1");
+    QTest::mouseClick(child<QCheckBox>(ui::kPeriodicSendingBox), Qt::LeftButton);
+    auto* countdown = child<QProgressBar>(ui::kSendingCountdown);
     QList<int> seen;
     int started = 0;
     QObject::connect(&storeServer->transfers(), &TransferWorker::started, form.get(),
                      [&] { ++started; });
     duringTransfers([&](qint64, qint64) { seen.append(countdown->value()); });
     QTest::qWait(20);
-    click("Button12");
+    click(ui::kUpdateProductsButton);
 
     ASSERT_GE(seen.size(), 10);
     EXPECT_EQ(seen.first(), seen.last()) << "ticks during the transfer are skipped";
@@ -171,7 +172,7 @@ TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QFile::exists(tree.storeFolderPath("nour") + "/0933111222.nndd"); }, 10000))
         << "the ticks go on afterwards";
-    QTest::mouseClick(child<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(ui::kPeriodicSendingBox), Qt::LeftButton);
 }
 
 } // namespace
