@@ -132,9 +132,9 @@ struct Shop {
         platform.dialogs = &dialogs;
         platform.clock = &clock;
         nuvo::CurrentStore store;
-        store.tfolder = QFileInfo(catalogue).dir().dirName();
-        store.bltswqn = u"777"_s;
-        store.mnmtup = u"16406"_s;
+        store.storeFolder = QFileInfo(catalogue).dir().dirName();
+        store.catalogueNumber = u"777"_s;
+        store.categoryNumber = u"16406"_s;
         state.setStore(store);
         server = std::make_unique<nuvo::StoreServer>(platform);
         outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);

@@ -76,7 +76,7 @@ void nuvomartDownload(benchmark::State& state, const QString& name)
     nuvo::StoreServer server(platform);
     const QString target = s.local.filePath(name);
     for (auto _ : state) {
-        if (server.download(server.IdFTP1(), nuvo::FolderKind::Root, {}, name, target, false)
+        if (server.download(server.binaryClient(), nuvo::FolderKind::Root, {}, name, target, false)
                 .result != nuvo::TransferOutcome::Transferred) {
             state.SkipWithError("transfer failed");
             break;

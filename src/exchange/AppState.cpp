@@ -7,11 +7,11 @@ namespace nuvo {
 
 AppState::AppState(const QString& workingDir, QObject* parent)
     : QObject(parent)
-    , m_splsh(QStringLiteral("/"))
+    , m_separator(QStringLiteral("/"))
 {
     QString dir = QDir::cleanPath(QDir(workingDir).absolutePath());
-    if (!dir.endsWith(m_splsh))
-        dir += m_splsh;
+    if (!dir.endsWith(m_separator))
+        dir += m_separator;
     m_currentDir = dir;
 }
 

@@ -24,7 +24,7 @@ public:
     // The working directory followed by the path separator.
     const QString& currentDir() const { return m_currentDir; }
     // The path separator alone, placed between a store folder and a file name.
-    const QString& splsh() const { return m_splsh; }
+    const QString& separator() const { return m_separator; }
 
     // The company's sign-in as read from its file, and the support number once used.
     // Read through this view; changed only through setCompanyLogin.
@@ -83,7 +83,7 @@ private:
     CurrentStore m_store;
     std::optional<Position> m_position;
     QString m_currentDir;
-    QString m_splsh;
+    QString m_separator;
     QString m_customerName;
     QString m_customerMobile;
     QString m_noteText;

@@ -6,7 +6,7 @@
 
 namespace nuvo {
 
-// The kind of note the next upload or fetch concerns (gupflg).
+// The kind of note the next upload or fetch concerns.
 enum class NoteKind { Message = 1, ProfilePosition = 2, StorePosition = 3 };
 
 // "." + the kind letters (dd, gg, nn) + the mode letters (dd, or ss in owner mode).

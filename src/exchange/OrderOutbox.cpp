@@ -30,8 +30,8 @@ QByteArray encodeEntry(const KeptOrder& order)
     o[QStringLiteral("name")] = order.name;
     o[QStringLiteral("storeNumber")] = order.storeNumber;
     o[QStringLiteral("storeName")] = order.storeName;
-    o[QStringLiteral("parentFolder")] = order.folders.lbfrfoldrnm;
-    o[QStringLiteral("storeFolder")] = order.folders.tfolder;
+    o[QStringLiteral("parentFolder")] = order.folders.parentFolder;
+    o[QStringLiteral("storeFolder")] = order.folders.storeFolder;
     o[QStringLiteral("made")] = order.made.toString(Qt::ISODateWithMs);
     o[QStringLiteral("total")] = order.total;
     o[QStringLiteral("logRecord")] = QJsonArray::fromStringList(order.logRecord);
@@ -271,8 +271,8 @@ OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order, QStringList& t
     RemoveOnExit tidy{{local, theirs}};
     writeFileAtomic(local, order.document);
     const StoreServer::UploadResult sent =
-        m_server.upload(m_server.IdFTP1(), FolderKind::Store, order.folders, local, order.name,
-                        true, texts::sendingWaitingOrders);
+        m_server.upload(m_server.binaryClient(), FolderKind::Store, order.folders, local,
+                        order.name, true, texts::sendingWaitingOrders);
     told += sent.messages;
     switch (sent.result) {
     case StoreServer::UploadOutcome::Sent:
@@ -291,8 +291,8 @@ OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order, QStringList& t
     // A file of that name is there: this order, sent before while its reply was lost,
     // or another one. Only the same bytes make it this one.
     const StoreServer::TransferResult fetched =
-        m_server.downloadWhole(m_server.IdFTP1(), FolderKind::Store, order.folders, order.name,
-                               theirs, texts::sendingWaitingOrders);
+        m_server.downloadWhole(m_server.binaryClient(), FolderKind::Store, order.folders,
+                               order.name, theirs, texts::sendingWaitingOrders);
     told += fetched.messages;
     if (fetched.result != TransferOutcome::Transferred)
         return Attempt::Failed;

@@ -32,7 +32,7 @@ Outcome<OrderSubmission::Result> OrderSubmission::sendOrder(OrderKind kind, Cart
         return {Result::NoMobile, {}};
     if (cart.lines().isEmpty())
         return {Result::EmptyCart, {texts::nothingToSend}};
-    requirePlainName(store.tfolder);
+    requirePlainName(store.storeFolder);
 
     const QDateTime now = m_platform.clock->now();
     const QString name = orderFileName(kind, mobile, now);
@@ -57,8 +57,8 @@ Outcome<OrderSubmission::Result> OrderSubmission::sendOrder(OrderKind kind, Cart
         cart.clear();
         m_state.setNoteText(QString());
         outcome.result = Result::Sent;
-        outcome.messages << texts::orderSent + u'\n' + texts::sentToStore + store.lcmonm + u'\n' +
-                                texts::sentTotal + total;
+        outcome.messages << texts::orderSent + u'\n' + texts::sentToStore + store.storeName +
+                                u'\n' + texts::sentTotal + total;
         return outcome;
     }
     case StoreServer::UploadOutcome::Exists:
@@ -72,8 +72,9 @@ Outcome<OrderSubmission::Result> OrderSubmission::sendOrder(OrderKind kind, Cart
         // The server could not take it now: the outbox sends it later, and the log
         // gets its record only then.
         try {
-            m_outbox.keep({QString(), name, store.ltswqn, store.lcmonm, remoteStoreOf(store), now,
-                           cart.totalText(), logRecord, readFileBytes(local), QDateTime()});
+            m_outbox.keep({QString(), name, store.storeNumber, store.storeName,
+                           remoteStoreOf(store), now, cart.totalText(), logRecord,
+                           readFileBytes(local), QDateTime()});
         } catch (const FileError& e) {
             // The customer hears why it was not sent as well as why it was not kept.
             throw e.toldAfter(outcome.messages);
@@ -97,8 +98,8 @@ StoreServer::UploadResult OrderSubmission::upload(const QString& name, const Cur
 {
     const QString local = m_state.currentDir() + name;
     const StoreServer::UploadResult outcome =
-        m_server.upload(m_server.IdFTP1(), FolderKind::Store, remoteStoreOf(store), local, name,
-                        true, texts::sendingOrder);
+        m_server.upload(m_server.binaryClient(), FolderKind::Store, remoteStoreOf(store), local,
+                        name, true, texts::sendingOrder);
     // The server holds the whole file under its name: the local copy may go.
     if (outcome.result == StoreServer::UploadOutcome::Sent)
         QFile::remove(local);

@@ -68,13 +68,13 @@ CompanyLoginRead loadCompanyLogin(const QString& currentDir, CompanyLogin login)
     const QStringList lines = splitLines(decoded.text);
     const qsizetype n = lines.size();
     if (n >= 2)
-        read.login.cmppasw = lines[0];
+        read.login.password = lines[0];
     if (n >= 3)
-        read.login.cmpname = lines[1];
+        read.login.name = lines[1];
     if (n >= 4)
-        read.login.cmpmobl = lines[2];
+        read.login.mobile = lines[2];
     if (n == 4)
-        read.login.cmpnote = lines[3];
+        read.login.note = lines[3];
     return read;
 }
 

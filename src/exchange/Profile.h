@@ -19,10 +19,10 @@ struct Profile {
 
 // The company login record read at start; only the mobile number is used later.
 struct CompanyLogin {
-    QString cmppasw;
-    QString cmpname;
-    QString cmpmobl;
-    QString cmpnote;
+    QString password;
+    QString name;
+    QString mobile;
+    QString note;
     bool operator==(const CompanyLogin&) const = default;
 };
 

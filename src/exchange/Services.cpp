@@ -15,7 +15,8 @@ constexpr int kStatementColumns = 7;
 
 QList<MenuEntry> reportsMenu(const CurrentStore& store)
 {
-    const QString url = store.ldomain + u'/' + store.lbfrfoldrnm + u'/' + store.tfolder + u'/';
+    const QString url =
+        store.webDomain + u'/' + store.parentFolder + u'/' + store.storeFolder + u'/';
     const std::pair<QString, const char*> rows[] = {
         {QStringLiteral("قائمة  باسعار المواد"), "netexp1.html"},
         {QStringLiteral("لائحة الحسابات"), "netexp2.html"},
@@ -114,8 +115,8 @@ QString messageSignature(const QString& customerName)
 
 QString storeWebAddress(const CurrentStore& store, const QString& file)
 {
-    return QStringLiteral("https://") + store.ldomain + u'/' + store.lbfrfoldrnm + u'/' +
-           store.tfolder + u'/' + file;
+    return QStringLiteral("https://") + store.webDomain + u'/' + store.parentFolder + u'/' +
+           store.storeFolder + u'/' + file;
 }
 
 } // namespace nuvo

@@ -19,14 +19,14 @@ bool isBlankLine(const QString& line)
 
 } // namespace
 
-void deriveOwnerCodes(const QString& v, QString& lusrnm, QString& lpasswrd)
+void deriveOwnerCodes(const QString& v, QString& ownerCode, QString& secondCode)
 {
     const QString w = v.mid(30, 99);
     const qsizetype dash = w.indexOf(u'-');
     const QString x = dash < 0 ? w : w.mid(dash + 1, 99);
     const qsizetype point = x.indexOf(u'.');
-    lusrnm = v.mid(21, 2) + (dash < 0 ? QString() : w.left(dash));
-    lpasswrd = v.mid(25, 3) + (point < 0 ? QString() : x.left(point));
+    ownerCode = v.mid(21, 2) + (dash < 0 ? QString() : w.left(dash));
+    secondCode = v.mid(25, 3) + (point < 0 ? QString() : x.left(point));
 }
 
 bool readStoreCard(const QStringList& lines, const QString& number, const QString& customerName,
@@ -40,8 +40,8 @@ bool readStoreCard(const QStringList& lines, const QString& number, const QStrin
         const QStringView key = line.key();
         if (!found) {
             if (key == u"1_1") {
-                store.ltswqn = store.bltswqn = line.value();
-                found = store.ltswqn == number;
+                store.storeNumber = store.catalogueNumber = line.value();
+                found = store.storeNumber == number;
             }
             continue;
         }
@@ -49,41 +49,41 @@ bool readStoreCard(const QStringList& lines, const QString& number, const QStrin
             break;
         const QString value = line.value();
         if (key == u"1_2") {
-            store.lcmonm = value;
+            store.storeName = value;
             card.shoppingAt = texts::youAreShoppingAt + value;
             card.storeAt = texts::currentlyAt + u' ' + value;
             card.customerAt = texts::currentlyAt + u' ' + customerName;
         } else if (key == u"1_4") {
-            store.mnmtup = value;
+            store.categoryNumber = value;
         } else if (key == u"1_6") {
             card.description = value;
         } else if (key == u"1_7") {
-            store.websit = value;
+            store.webSite = value;
         } else if (key == u"1_8") {
-            store.mobno = value;
+            store.mobile = value;
             card.messagePrompt = texts::writeAMessage;
         } else if (key == u"2_4") {
             card.headline = value;
         } else if (key == u"2_6") {
-            deriveOwnerCodes(value, store.lusrnm, store.lpasswrd);
+            deriveOwnerCodes(value, store.ownerCode, store.secondCode);
         } else if (key == u"2_8") {
-            store.ldomain = value;
+            store.webDomain = value;
         } else if (key == u"2_9") {
-            store.tfolder = value;
+            store.storeFolder = value;
         } else if (key == u"3_1") {
-            store.lbfrfoldrnm = value;
+            store.parentFolder = value;
         } else if (key == u"3_6") {
-            store.lgooglplc = value;
+            store.place = value;
         } else if (key == u"3_7") {
-            store.lfacebk = value;
+            store.socialPage = value;
         } else if (key == u"3_8") {
-            store.lyutyp = value;
+            store.videoChannel = value;
         } else if (key == u"4_1") {
-            store.lprlist = value;
+            store.priceList = value;
         }
     }
     if (found) {
-        store.kmlFile = number + QStringLiteral(".jpg");
+        store.pictureFile = number + QStringLiteral(".jpg");
     }
     return found;
 }

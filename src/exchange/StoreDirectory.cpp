@@ -98,23 +98,23 @@ ListEntry makeEntry(const QString& name, const QString& number, int n, EntryPict
 
 void buildCategoryList(const QStringList& lines, QList<ListEntry>& entries)
 {
-    QString imtno, imtnm, imtcode;
+    QString number, name, code;
     int n = 1;
     for (const QString& text : lines) {
         const KeyedLine line(text);
         if (line.is(u"1_1")) {
-            imtno = line.value();
+            number = line.value();
         } else if (line.is(u"1_2")) {
-            imtnm = line.value();
+            name = line.value();
         } else if (line.is(u"1_5")) {
-            imtcode = line.value();
-            if (imtcode == u"2") {
+            code = line.value();
+            if (code == u"2") {
                 EntryPicture picture;
-                picture.category = categoryPicture(imtno);
+                picture.category = categoryPicture(number);
                 picture.kind = picture.category == CategoryPicture::None
                                    ? EntryPicture::Kind::Placeholder
                                    : EntryPicture::Kind::Category;
-                entries.append(makeEntry(imtnm, imtno, n, picture));
+                entries.append(makeEntry(name, number, n, picture));
                 ++n;
             }
         }
@@ -125,28 +125,28 @@ void buildStoreList(const QStringList& lines, const QString& category, const QSt
                     QList<ListEntry>& entries)
 {
     const CategoryPicture categoryPic = categoryPicture(category);
-    QString imtno, imtnm, imtup;
+    QString number, name, parent;
     int n = 1;
     for (const QString& text : lines) {
         const KeyedLine line(text);
         if (line.is(u"1_1")) {
-            imtno = line.value();
+            number = line.value();
         } else if (line.is(u"1_2")) {
-            imtnm = line.value();
+            name = line.value();
         } else if (line.is(u"1_4")) {
-            imtup = line.value();
-            if (imtup != category)
+            parent = line.value();
+            if (parent != category)
                 continue;
             EntryPicture picture;
-            const QString file = currentDir + imtno + QStringLiteral(".jpg");
-            if (isPlainName(imtno) && QFileInfo::exists(file)) {
+            const QString file = currentDir + number + QStringLiteral(".jpg");
+            if (isPlainName(number) && QFileInfo::exists(file)) {
                 picture.kind = EntryPicture::Kind::File;
                 picture.file = file;
             } else if (categoryPic != CategoryPicture::None) {
                 picture.kind = EntryPicture::Kind::Category;
                 picture.category = categoryPic;
             }
-            entries.append(makeEntry(imtnm, imtno, n, picture));
+            entries.append(makeEntry(name, number, n, picture));
             ++n;
         }
     }
@@ -158,17 +158,17 @@ DirectoryIndex::DirectoryIndex(QStringView all)
     // held in m_byCategory, whose characters stay where they are as it grows.
     std::unordered_map<std::u16string_view, size_t> categories;
     size_t lastCategory = SIZE_MAX;
-    QStringView imtno, imtnm;
-    std::optional<Named> kept; // imtno and imtnm, once copied into m_names
+    QStringView number, name;
+    std::optional<Named> kept; // number and name, once copied into m_names
     const auto keep = [&] {
         if (!kept) {
             Named n;
             n.numberAt = quint32(m_names.size());
-            n.numberSize = quint16(imtno.size());
-            m_names += imtno;
+            n.numberSize = quint16(number.size());
+            m_names += number;
             n.nameAt = quint32(m_names.size());
-            n.nameSize = quint16(imtnm.size());
-            m_names += imtnm;
+            n.nameSize = quint16(name.size());
+            m_names += name;
             kept = n;
         }
         return *kept;
@@ -182,17 +182,17 @@ DirectoryIndex::DirectoryIndex(QStringView all)
         const QStringView value =
             line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
         if (key == u"1_1") {
-            imtno = value;
+            number = value;
             kept.reset();
         } else if (key == u"1_2") {
-            imtnm = value;
+            name = value;
             kept.reset();
         } else if (key == u"1_4") {
-            const std::u16string_view number(reinterpret_cast<const char16_t*>(value.utf16()),
-                                             size_t(value.size()));
+            const std::u16string_view category(reinterpret_cast<const char16_t*>(value.utf16()),
+                                               size_t(value.size()));
             if (lastCategory == SIZE_MAX ||
                 QStringView(m_byCategory[lastCategory].number) != value) {
-                const auto found = categories.find(number);
+                const auto found = categories.find(category);
                 if (found != categories.end()) {
                     lastCategory = found->second;
                 } else {

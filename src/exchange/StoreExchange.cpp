@@ -38,15 +38,15 @@ const CurrentStore& StoreExchange::store() const
 
 QString StoreExchange::localStoreFolder() const
 {
-    requirePlainName(store().tfolder);
-    return m_state.currentDir() + store().tfolder + m_state.splsh();
+    requirePlainName(store().storeFolder);
+    return m_state.currentDir() + store().storeFolder + m_state.separator();
 }
 
 QString StoreExchange::makeLocalStoreFolder()
 {
     const QString folder = localStoreFolder();
-    if (!QFileInfo(folder).isDir() && !QDir(m_state.currentDir()).mkdir(m_state.store.tfolder))
-        return m_state.store.tfolder;
+    if (!QFileInfo(folder).isDir() && !QDir(m_state.currentDir()).mkdir(m_state.store.storeFolder))
+        return m_state.store.storeFolder;
     return {};
 }
 
@@ -61,7 +61,7 @@ std::optional<DecodedText> StoreExchange::directoryText() const
 Done StoreExchange::fetchDirectory()
 {
     const QString dir = m_state.currentDir();
-    return transferred(m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Root,
+    return transferred(m_server.downloadArchive(m_server.binaryClient(), FolderKind::Root,
                                                 remoteStoreOf(m_state.store), kDirectoryArchive,
                                                 dir + kDirectoryArchive, dir + kDirectoryFile, dir,
                                                 {kDirectoryFile}, texts::loadingDirectory));
@@ -69,11 +69,11 @@ Done StoreExchange::fetchDirectory()
 
 Done StoreExchange::fetchStorePicture()
 {
-    const QString& name = m_state.store.kmlFile;
+    const QString& name = m_state.store.pictureFile;
     requirePlainName(name);
     return transferred(
-        m_server.download(m_server.IdFTP1(), FolderKind::Parent, remoteStoreOf(m_state.store), name,
-                          m_state.currentDir() + name, true, texts::loadingStorePicture));
+        m_server.download(m_server.binaryClient(), FolderKind::Parent, remoteStoreOf(m_state.store),
+                          name, m_state.currentDir() + name, true, texts::loadingStorePicture));
 }
 
 Outcome<std::optional<bool>> StoreExchange::checkStatus()
@@ -83,7 +83,7 @@ Outcome<std::optional<bool>> StoreExchange::checkStatus()
         return {std::nullopt, {refused}};
     const QString folder = localStoreFolder();
     const StoreServer::TransferResult status =
-        m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.download(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
                           kStatusFile, folder + kStatusFile, false, texts::checkingForUpdate);
     if (!QFileInfo::exists(folder + kStatusFile))
         return {std::nullopt, status.messages};
@@ -92,7 +92,7 @@ Outcome<std::optional<bool>> StoreExchange::checkStatus()
 
 Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalogue()
 {
-    const QString number = m_state.store.ltswqn;
+    const QString number = m_state.store.storeNumber;
     requirePlainName(number);
     const QString folder = localStoreFolder();
 
@@ -100,14 +100,14 @@ Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalo
         return {std::nullopt, {refused}};
     const QString branches = number + QStringLiteral("br.jsn");
     Outcome<std::optional<CatalogueRead>> outcome;
-    tellAlso(outcome,
-             m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                               branches, folder + branches, false, texts::loadingProducts));
+    tellAlso(outcome, m_server.download(m_server.textClient(), FolderKind::Store,
+                                        remoteStoreOf(m_state.store), branches, folder + branches,
+                                        false, texts::loadingProducts));
 
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
     tellAlso(outcome,
-             m_server.downloadArchive(m_server.IdFTP1(), FolderKind::Store,
+             m_server.downloadArchive(m_server.binaryClient(), FolderKind::Store,
                                       remoteStoreOf(m_state.store), archive, folder + archive,
                                       folder + catalogue, folder, {}, texts::loadingProducts));
     if (!QFileInfo::exists(folder + catalogue))
@@ -133,8 +133,8 @@ Done StoreExchange::fetchStatement(const QString& code)
         requirePlainName(code);
     const QString name = code + QStringLiteral(".html");
     return transferred(
-        m_server.download(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store), name,
-                          m_state.currentDir() + name, false, texts::loadingStatement));
+        m_server.download(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
+                          name, m_state.currentDir() + name, false, texts::loadingStatement));
 }
 
 namespace {
@@ -144,7 +144,7 @@ const QString kLedger = QStringLiteral("gnledger.xml");
 Done StoreExchange::refreshPicture(const QString& name)
 {
     requirePlainName(name);
-    return transferred(m_server.download(m_server.IdFTP1(), FolderKind::Store,
+    return transferred(m_server.download(m_server.binaryClient(), FolderKind::Store,
                                          remoteStoreOf(store()), name, localStoreFolder() + name,
                                          true, texts::loadingPicture));
 }
@@ -154,7 +154,7 @@ Done StoreExchange::fetchSlides()
     QStringList names;
     for (int n = 1; n <= kSlides; ++n)
         names << slideName(n);
-    return transferred(m_server.downloadListed(m_server.IdFTP1(), FolderKind::Store,
+    return transferred(m_server.downloadListed(m_server.binaryClient(), FolderKind::Store,
                                                remoteStoreOf(store()), names, localStoreFolder(),
                                                texts::loadingSlides));
 }
@@ -162,15 +162,15 @@ Done StoreExchange::fetchSlides()
 Done StoreExchange::fetchLedger()
 {
     // The local ledger is replaced only by a whole one from the server.
-    return transferred(
-        m_server.downloadWhole(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
-                               kLedger, m_state.currentDir() + kLedger, texts::loadingLedger));
+    return transferred(m_server.downloadWhole(
+        m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store), kLedger,
+        m_state.currentDir() + kLedger, texts::loadingLedger));
 }
 
 Done StoreExchange::sendLedger()
 {
     const StoreServer::UploadResult sent =
-        m_server.replace(m_server.IdFTP2(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.replace(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
                          m_state.currentDir() + kLedger, kLedger, texts::sendingLedger);
     if (sent.result == StoreServer::UploadOutcome::NothingToSend)
         return notDone(texts::noLedgerToSend);

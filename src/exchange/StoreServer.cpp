@@ -73,16 +73,16 @@ QString remoteFolder(const QString& home, FolderKind kind, const RemoteStore& st
             path += segment + u'/';
     };
     if (kind != FolderKind::Root)
-        append(store.lbfrfoldrnm);
+        append(store.parentFolder);
     if (kind == FolderKind::Store)
-        append(store.tfolder);
+        append(store.storeFolder);
     return path;
 }
 
 StoreServer::StoreServer(Platform& platform)
     : m_platform(platform)
-    , m_idFtp1(platform.ftp->create(FtpTransferType::Binary))
-    , m_idFtp2(platform.ftp->create(FtpTransferType::Ascii))
+    , m_binaryClient(platform.ftp->create(FtpTransferType::Binary))
+    , m_textClient(platform.ftp->create(FtpTransferType::Ascii))
 {}
 
 StoreServer::~StoreServer() = default;
@@ -143,9 +143,9 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
     client.close();
     client.setProgress([this](qint64 done, qint64 total) { m_worker.report(done, total); });
     client.setAbort([this] { return m_worker.shouldStop(); });
-    m_rbb.clear();
-    m_rmotfil.clear();
-    m_mlfname.clear();
+    m_lastRemoteFolder.clear();
+    m_lastRemotePath.clear();
+    m_listedName.clear();
     m_localFailure = {};
     m_sending = false;
     m_reached = false;
@@ -153,13 +153,13 @@ bool StoreServer::open(FtpClient& client, FolderKind kind, const RemoteStore& st
         failure = TransferOutcome::NotConnected;
         return false;
     }
-    m_rbb = remoteFolder(client.homeFolder(), kind, store);
-    if (!client.changeDirectory(m_rbb)) {
+    m_lastRemoteFolder = remoteFolder(client.homeFolder(), kind, store);
+    if (!client.changeDirectory(m_lastRemoteFolder)) {
         failure = TransferOutcome::DirectoryMissing;
         return false;
     }
     m_reached = true;
-    m_rmotfil = joinRemote(client.currentDirectory(), name);
+    m_lastRemotePath = joinRemote(client.currentDirectory(), name);
     return true;
 }
 
@@ -169,9 +169,9 @@ bool StoreServer::listed(FtpClient& client, const QString& name, bool& ok)
     ok = client.list(entries);
     for (const FtpEntry& entry : entries) {
         if (entry.isFile && entry.name == name)
-            m_mlfname = name;
+            m_listedName = name;
     }
-    return ok && !m_mlfname.trimmed().isEmpty();
+    return ok && !m_listedName.trimmed().isEmpty();
 }
 
 TransferOutcome StoreServer::failure(FtpClient& client, TransferOutcome remote)
@@ -220,7 +220,7 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     } else if (!m_worker.commit()) {
         // Cancelled with the whole file on the server: it is not published.
         outcome = TransferOutcome::FileMissing;
-    } else if (client.rename(temporary, m_rmotfil)) {
+    } else if (client.rename(temporary, m_lastRemotePath)) {
         // From the commit on, a cancel comes too late: the server may already hold the name.
     } else if (!replacing) {
         outcome = TransferOutcome::FileMissing;
@@ -228,12 +228,12 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
         // A server that renames over no existing name: the old file steps aside, and comes
         // back when the new one cannot take its name, so the store never loses both.
         const QString aside = joinRemote(client.currentDirectory(), temporaryName());
-        if (!client.rename(m_rmotfil, aside)) {
+        if (!client.rename(m_lastRemotePath, aside)) {
             outcome = TransferOutcome::FileMissing;
-        } else if (client.rename(temporary, m_rmotfil)) {
+        } else if (client.rename(temporary, m_lastRemotePath)) {
             client.removeIfPresent(aside);
         } else {
-            client.rename(aside, m_rmotfil);
+            client.rename(aside, m_lastRemotePath);
             outcome = TransferOutcome::FileMissing;
         }
     }
@@ -270,7 +270,7 @@ TransferOutcome StoreServer::downloadBody(FtpClient& client, FolderKind kind,
         if (listingCheck && !listed(client, name, ok))
             outcome =
                 ok ? TransferOutcome::NotListed : failure(client, TransferOutcome::FileMissing);
-        else if (!client.retrieve(m_rmotfil, localPath))
+        else if (!client.retrieve(m_lastRemotePath, localPath))
             outcome = failure(client, TransferOutcome::FileMissing);
     }
     finish(client);
@@ -284,7 +284,7 @@ StoreServer::downloadWhole(FtpClient& client, FolderKind kind, const RemoteStore
     TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title, [&] {
         if (open(client, kind, store, name, outcome))
-            retrieveWhole(client, m_rmotfil, localPath, outcome);
+            retrieveWhole(client, m_lastRemotePath, localPath, outcome);
         finish(client);
     });
     return told(outcome);
@@ -398,11 +398,11 @@ StoreServer::TransferResult StoreServer::fetchLast(FtpClient& client, FolderKind
             } else {
                 for (const FtpEntry& entry : std::as_const(entries)) {
                     if (entry.isFile && hasNoteExtension(entry.name, extension))
-                        m_mlfname = entry.name;
+                        m_listedName = entry.name;
                 }
-                const QString remote = joinRemote(client.currentDirectory(), m_mlfname);
+                const QString remote = joinRemote(client.currentDirectory(), m_listedName);
                 // The server's copy goes only once this device holds the whole note.
-                if (m_mlfname.isEmpty())
+                if (m_listedName.isEmpty())
                     outcome = TransferOutcome::NotListed;
                 // Once the server is asked to delete its copy, the note fetched must stay
                 // whatever a cancel says: commit first.

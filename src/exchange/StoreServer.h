@@ -21,14 +21,14 @@ enum class FolderKind { Root, Parent, Store };
 
 // The store's two folder names as the directory gives them; both may be empty.
 struct RemoteStore {
-    QString lbfrfoldrnm;
-    QString tfolder;
+    QString parentFolder;
+    QString storeFolder;
 };
 
 // The current store's folder names as transfers use them.
 inline RemoteStore remoteStoreOf(const CurrentStore& store)
 {
-    return {store.lbfrfoldrnm, store.tfolder};
+    return {store.parentFolder, store.storeFolder};
 }
 
 enum class TransferOutcome {
@@ -73,8 +73,8 @@ public:
     // Runs the operations; windows show its progress and cancel it.
     TransferWorker& transfers() { return m_worker; }
 
-    FtpClient& IdFTP1() { return *m_idFtp1; }
-    FtpClient& IdFTP2() { return *m_idFtp2; }
+    FtpClient& binaryClient() { return *m_binaryClient; }
+    FtpClient& textClient() { return *m_textClient; }
 
     // listingCheck: fetch only when the listing holds a file of exactly that name.
     TransferResult download(FtpClient& client, FolderKind kind, const RemoteStore& store,
@@ -145,8 +145,8 @@ public:
     QString messageFor(TransferOutcome outcome) const;
 
     // Fields of the last transfer.
-    const QString& rbb() const { return m_rbb; }
-    const QString& rmotfil() const { return m_rmotfil; }
+    const QString& lastRemoteFolder() const { return m_lastRemoteFolder; }
+    const QString& lastRemotePath() const { return m_lastRemotePath; }
 
 private:
     // Runs body on the worker; after a cancel, puts local files back and removes
@@ -169,15 +169,15 @@ private:
     TransferResult told(TransferOutcome outcome) const;
 
     Platform& m_platform;
-    std::unique_ptr<FtpClient> m_idFtp1;
-    std::unique_ptr<FtpClient> m_idFtp2;
+    std::unique_ptr<FtpClient> m_binaryClient;
+    std::unique_ptr<FtpClient> m_textClient;
     TransferWorker m_worker;
     SetAsideFiles m_setAside;
     FtpClient* m_partlySentBy = nullptr;
     QString m_partlySent;
-    QString m_rbb;
-    QString m_rmotfil;
-    QString m_mlfname;
+    QString m_lastRemoteFolder;
+    QString m_lastRemotePath;
+    QString m_listedName;
     FtpLocalFailure m_localFailure;
     bool m_sending = false;
     bool m_reached = false;

@@ -96,9 +96,10 @@ void ContactShortcuts::showCard(const StoreCardTexts& card)
 void ContactShortcuts::callStore()
 {
     run([this] {
-        const auto outcome = m_phone.callStore(m_state.store.mobno, [this](const QString& message) {
-            showMessageOf(*m_platform.dialogs, message);
-        });
+        const auto outcome =
+            m_phone.callStore(m_state.store.mobile, [this](const QString& message) {
+                showMessageOf(*m_platform.dialogs, message);
+            });
         showMessagesOf(*m_platform.dialogs, outcome.messages);
     });
 }
@@ -114,7 +115,7 @@ void ContactShortcuts::textStore()
 {
     run([this] {
         showMessagesOf(*m_platform.dialogs,
-                       m_phone.sendSms(m_state.store.mobno, m_messageEdit->text()).messages);
+                       m_phone.sendSms(m_state.store.mobile, m_messageEdit->text()).messages);
     });
 }
 
@@ -133,24 +134,24 @@ void ContactShortcuts::openProductsPage()
 
 void ContactShortcuts::openSocialPage()
 {
-    openPage(QStringLiteral("https://") + m_state.store.lfacebk);
+    openPage(QStringLiteral("https://") + m_state.store.socialPage);
 }
 
 void ContactShortcuts::openVideoChannel()
 {
-    openPage(QStringLiteral("https://") + m_state.store.lyutyp);
+    openPage(QStringLiteral("https://") + m_state.store.videoChannel);
 }
 
 void ContactShortcuts::openProfessionalPage()
 {
-    openPage(QStringLiteral("https://") + m_state.store.websit);
+    openPage(QStringLiteral("https://") + m_state.store.webSite);
 }
 
 void ContactShortcuts::openStoreOnMap()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener,
-                       mapLink(mapServiceAddress(), splitPositionLine(m_state.store.lgooglplc)));
+                       mapLink(mapServiceAddress(), splitPositionLine(m_state.store.place)));
     });
 }
 
@@ -159,7 +160,7 @@ void ContactShortcuts::openPriceList()
     run([this] {
         QFile::remove(m_state.currentDir() + QStringLiteral("prlist.html"));
         QFile::remove(m_state.currentDir() + QStringLiteral("prlist.js"));
-        openWebAddress(*m_platform.urlOpener, m_state.store.lprlist);
+        openWebAddress(*m_platform.urlOpener, m_state.store.priceList);
     });
 }
 

@@ -137,10 +137,10 @@ void MessagesPanel::textCompany()
     const QString signature = signNote();
     // From now on every SMS to the company goes to the support number.
     CompanyLogin login = m_state.companyLogin;
-    login.cmpmobl = supportNumber();
+    login.mobile = supportNumber();
     m_state.setCompanyLogin(login);
     run([&] {
-        showMessagesOf(*m_platform.dialogs, m_phone.sendSms(login.cmpmobl, signature).messages);
+        showMessagesOf(*m_platform.dialogs, m_phone.sendSms(login.mobile, signature).messages);
     });
 }
 

@@ -207,12 +207,13 @@ void ProductDetailsPanel::showBranches()
     m_branchesButton->hide();
     run([this] {
         m_branches->clear();
-        const QString branchFile = m_store.bltswqn + QStringLiteral("br.jsn");
+        const QString branchFile = m_store.catalogueNumber + QStringLiteral("br.jsn");
         const QString path = m_exchange.localStoreFolder() + branchFile;
         if (!isPlainName(branchFile) || !QFileInfo::exists(path))
             return;
         m_branches->setEntries(branchesOf(readLines(path, fileLimits::branches), m_product.number),
-                               m_exchange.localStoreFolder(), categoryPicture(m_store.mnmtup));
+                               m_exchange.localStoreFolder(),
+                               categoryPicture(m_store.categoryNumber));
         if (m_branches->rowCount() > 10)
             m_branchList->setCurrentIndex(m_branches->index(0, 0));
     });

@@ -116,7 +116,7 @@ void ReportsPanel::showReports(bool shown)
 
 void ReportsPanel::signInAsOwner()
 {
-    if (!ownerSignIn(m_code->text(), m_state.store.lusrnm))
+    if (!ownerSignIn(m_code->text(), m_state.store.ownerCode))
         return;
     m_statementGrid->hide();
     showReports(true);

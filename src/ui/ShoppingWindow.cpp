@@ -134,7 +134,7 @@ bool ShoppingWindow::loadCatalogue()
     m_productList->clear();
     m_orderPanel->setGridColumns();
 
-    const QString catalogueFile = m_store.bltswqn + QStringLiteral(".jsn");
+    const QString catalogueFile = m_store.catalogueNumber + QStringLiteral(".jsn");
     requirePlainName(catalogueFile);
     const QString path = m_exchange.localStoreFolder() + catalogueFile;
     if (!QFileInfo::exists(path)) {
@@ -144,7 +144,7 @@ bool ShoppingWindow::loadCatalogue()
     }
     m_productList->setCatalogue(
         std::make_shared<const ParsedCatalogue>(readText(path, fileLimits::catalogue).text),
-        m_exchange.localStoreFolder(), categoryPicture(m_store.mnmtup));
+        m_exchange.localStoreFolder(), categoryPicture(m_store.categoryNumber));
     m_cart.clear();
     m_orderPanel->refresh();
     m_slides->fillSlides();

@@ -17,10 +17,10 @@ TEST(AppState, EachSharedValueTellsItsChangeOnceAndARepeatNotAtAll)
     AppState state(dir.path());
 
     CurrentStore store;
-    store.tfolder = "nour";
-    store.mobno = "0933111222";
+    store.storeFolder = "nour";
+    store.mobile = "0933111222";
     CompanyLogin login;
-    login.cmpmobl = "0944123456";
+    login.mobile = "0944123456";
 
     const struct {
         const char* what;
@@ -56,10 +56,10 @@ TEST(AppState, EachSharedValueTellsItsChangeOnceAndARepeatNotAtAll)
 
     // A new pick with one field changed is a change.
     QSignalSpy changed(&state, &AppState::storeChanged);
-    store.mobno = "0933000000";
+    store.mobile = "0933000000";
     state.setStore(store);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(state.store.mobno, "0933000000");
+    EXPECT_EQ(state.store.mobile, "0933000000");
 }
 
 } // namespace

@@ -181,8 +181,8 @@ TEST(OwnerCodes, DerivedFromPositionalSubFields)
 {
     struct Case {
         QString value;
-        QString lusrnm;
-        QString lpasswrd;
+        QString ownerCode;
+        QString secondCode;
     };
     //                    1        10        20        30
     const QString base = "abcdefghijklmnopqrstuVWxyZ12abOWNER-pass.rest";
@@ -196,8 +196,8 @@ TEST(OwnerCodes, DerivedFromPositionalSubFields)
     for (const Case& c : cases) {
         QString user, pass;
         deriveOwnerCodes(c.value, user, pass);
-        EXPECT_EQ(user, c.lusrnm) << c.value.toStdString();
-        EXPECT_EQ(pass, c.lpasswrd) << c.value.toStdString();
+        EXPECT_EQ(user, c.ownerCode) << c.value.toStdString();
+        EXPECT_EQ(pass, c.secondCode) << c.value.toStdString();
     }
 }
 
@@ -230,20 +230,20 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
     CurrentStore store;
     StoreCardTexts card;
     ASSERT_TRUE(readStoreCard(lines, "701", "Ali", store, card));
-    EXPECT_EQ(store.ltswqn, "701");
-    EXPECT_EQ(store.bltswqn, "701");
-    EXPECT_EQ(store.lcmonm, "متجر النور");
-    EXPECT_EQ(store.mnmtup, "16406");
-    EXPECT_EQ(store.websit, "www.nour.example");
-    EXPECT_EQ(store.mobno, "0933111222");
-    EXPECT_EQ(store.lusrnm, "VWOWN");
-    EXPECT_EQ(store.lpasswrd, "Z12pw");
-    EXPECT_EQ(store.ldomain, "nour.example");
-    EXPECT_EQ(store.tfolder, "nour");
-    EXPECT_EQ(store.lbfrfoldrnm, "syria");
-    EXPECT_EQ(store.lgooglplc, "33.5-36.2");
-    EXPECT_EQ(store.lprlist, "prices");
-    EXPECT_EQ(store.kmlFile, "701.jpg");
+    EXPECT_EQ(store.storeNumber, "701");
+    EXPECT_EQ(store.catalogueNumber, "701");
+    EXPECT_EQ(store.storeName, "متجر النور");
+    EXPECT_EQ(store.categoryNumber, "16406");
+    EXPECT_EQ(store.webSite, "www.nour.example");
+    EXPECT_EQ(store.mobile, "0933111222");
+    EXPECT_EQ(store.ownerCode, "VWOWN");
+    EXPECT_EQ(store.secondCode, "Z12pw");
+    EXPECT_EQ(store.webDomain, "nour.example");
+    EXPECT_EQ(store.storeFolder, "nour");
+    EXPECT_EQ(store.parentFolder, "syria");
+    EXPECT_EQ(store.place, "33.5-36.2");
+    EXPECT_EQ(store.priceList, "prices");
+    EXPECT_EQ(store.pictureFile, "701.jpg");
     EXPECT_EQ(card.headline, "headline");
     EXPECT_EQ(card.description, "description");
     EXPECT_EQ(card.shoppingAt, "انت تتسوق من متجر النور");
@@ -254,18 +254,18 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
     // The last record of the file lacks most keys: they keep the previous store's values.
     StoreCardTexts second;
     ASSERT_TRUE(readStoreCard(lines, "702", "Ali", store, second));
-    EXPECT_EQ(store.lcmonm, "second");
-    EXPECT_EQ(store.tfolder, "second");
-    EXPECT_EQ(store.lbfrfoldrnm, "syria");
-    EXPECT_EQ(store.mobno, "0933111222");
+    EXPECT_EQ(store.storeName, "second");
+    EXPECT_EQ(store.storeFolder, "second");
+    EXPECT_EQ(store.parentFolder, "syria");
+    EXPECT_EQ(store.mobile, "0933111222");
     EXPECT_FALSE(second.headline.has_value());
     EXPECT_FALSE(second.messagePrompt.has_value());
 
     // A number not in the file changes no card field; the numbers follow the last record.
     StoreCardTexts none;
     EXPECT_FALSE(readStoreCard(lines, "999", "Ali", store, none));
-    EXPECT_EQ(store.ltswqn, "702");
-    EXPECT_EQ(store.lcmonm, "second");
+    EXPECT_EQ(store.storeNumber, "702");
+    EXPECT_EQ(store.storeName, "second");
     EXPECT_FALSE(none.shoppingAt.has_value());
 }
 

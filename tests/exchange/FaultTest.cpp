@@ -75,9 +75,9 @@ TEST_F(TransferFaults, AServerThatNeverAnswersIsNotConnectedAfterTheReplyTimeOut
     ASSERT_TRUE(QFile(local("actaswq.json")).open(QIODevice::WriteOnly));
     QElapsedTimer timer;
     timer.start();
-    shown(dialogs,
-          storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {}, "actaswq.zip",
-                                       local("actaswq.zip"), local("actaswq.json"), dir.path()));
+    shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Root, {},
+                                                "actaswq.zip", local("actaswq.zip"),
+                                                local("actaswq.json"), dir.path()));
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_GE(timer.elapsed(), 1500) << "the reply time-out, not a refusal";
     EXPECT_TRUE(QFile::exists(local("actaswq.json"))) << "nothing local is touched";
@@ -89,9 +89,9 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfADownload)
     writeBig(server.publicHtml() + "/store1/12.zip", 64 << 20);
     ASSERT_TRUE(writeZip(local("12.zip"), {{"12.jsn", "previous catalogue"}}));
     killServerAfter(1 << 20);
-    shown(dialogs,
-          storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                       "12.zip", local("12.zip"), local("12.jsn"), dir.path()));
+    shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Store,
+                                                {"", "store1"}, "12.zip", local("12.zip"),
+                                                local("12.jsn"), dir.path()));
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_LT(QFile(local("12.zip")).size(), qint64(64) << 20) << "the archive is partial";
     EXPECT_FALSE(QFile::exists(local("12.jsn"))) << "the unpacked catalogue is gone, as said";
@@ -103,8 +103,8 @@ TEST_F(TransferFaults, AServerKilledInTheMiddleOfAnUploadKeepsTheLocalFile)
     const QByteArray before = fileBytes(local("0999.htms"));
     killServerAfter(1 << 20);
     const auto outcome =
-        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                           local("0999.htms"), "0999.htms", true));
+        shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                           {"", "store1"}, local("0999.htms"), "0999.htms", true));
     EXPECT_EQ(outcome, StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_EQ(fileBytes(local("0999.htms")), before) << "nothing the user wrote is lost";
@@ -119,7 +119,7 @@ protected:
         platform.zip = &zip;
         platform.dialogs = &dialogs;
         CurrentStore store;
-        store.tfolder = "store1";
+        store.storeFolder = "store1";
         state.setStore(store);
         restart();
     }
@@ -196,7 +196,7 @@ TEST_F(HostileServer, ADownloadWhoseLastReplyNeverComesIsNotMissing)
     const QByteArray statement(100000, 's');
     EXPECT_TRUE(putFile(folder() + "12.html", statement));
     EXPECT_EQ(
-        shown(dialogs, storeServer->download(storeServer->IdFTP2(), FolderKind::Store,
+        shown(dialogs, storeServer->download(storeServer->textClient(), FolderKind::Store,
                                              {"", "store1"}, "12.html", local("12.html"), false)),
         TransferOutcome::Transferred);
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -208,8 +208,8 @@ TEST_F(HostileServer, AFailedRenameLeavesNoTemporaryFileAndKeepsTheLocalOne)
     serve({"--refuse", "RNFR"});
     EXPECT_TRUE(putFile(local("0999.htms"), "order"));
     EXPECT_EQ(
-        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                           local("0999.htms"), "0999.htms", true)),
+        shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                           {"", "store1"}, local("0999.htms"), "0999.htms", true)),
         StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
     EXPECT_TRUE(serverFiles().isEmpty());
@@ -221,11 +221,11 @@ TEST_F(HostileServer, ReplaceNeedsNoListing)
     serve({"--refuse", "LIST", "--refuse", "MLSD", "--refuse", "MLST", "--refuse", "NLST"});
     EXPECT_TRUE(putFile(folder() + "0999.dddd", "older message, longer"));
     EXPECT_TRUE(putFile(local("note"), "new"));
-    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
                                                   {"", "store1"}, local("note"), "0999.dddd")),
               StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(folder() + "0999.dddd"), "new");
-    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
                                                   {"", "store1"}, local("note"), "0933.nndd")),
               StoreServer::UploadOutcome::Sent)
         << "a name the server does not have yet";
@@ -241,7 +241,7 @@ TEST_F(HostileServer, ReplaceNeverLeavesTheStoreWithoutTheFile)
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
     EXPECT_TRUE(putFile(local("gnledger.xml"), "new ledger"));
     EXPECT_EQ(
-        shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+        shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
                                             {"", "store1"}, local("gnledger.xml"), "gnledger.xml")),
         StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "new ledger");
@@ -251,7 +251,7 @@ TEST_F(HostileServer, ReplaceNeverLeavesTheStoreWithoutTheFile)
     serve({"--refuse", "RNFR"});
     EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
     EXPECT_EQ(
-        shown(dialogs, storeServer->replace(storeServer->IdFTP1(), FolderKind::Store,
+        shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
                                             {"", "store1"}, local("gnledger.xml"), "gnledger.xml")),
         StoreServer::UploadOutcome::FileMissing);
     EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "old ledger");
@@ -265,9 +265,9 @@ TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
     restart();
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE(putFile(folder() + QStringLiteral("picture-%1.jpg").arg(i), "jpg"));
-    EXPECT_EQ(shown(dialogs,
-                    storeServer->download(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                          "picture-7.jpg", local("picture-7.jpg"), true)),
+    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->binaryClient(), FolderKind::Store,
+                                                   {"", "store1"}, "picture-7.jpg",
+                                                   local("picture-7.jpg"), true)),
               TransferOutcome::ListingTooLarge);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::listingTooLarge.arg(32)});
     EXPECT_FALSE(QFile::exists(local("picture-7.jpg")));
@@ -314,8 +314,8 @@ TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
-        shown(dialogs, store.download(store.IdFTP1(), FolderKind::Store, {"", "store1"}, "12.jsn",
-                                      dir.filePath("12.jsn"), false));
+        shown(dialogs, store.download(store.binaryClient(), FolderKind::Store, {"", "store1"},
+                                      "12.jsn", dir.filePath("12.jsn"), false));
         EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
         EXPECT_GE(timer.elapsed(), c.limitMs - 500);
         EXPECT_LT(timer.elapsed(), c.limitMs + 3000);
@@ -335,9 +335,10 @@ TEST(TransferCancel, ACancelledUploadLeavesTheServerAndTheLocalFileAsTheyWere)
         if (done > 0)
             store.transfers().cancel();
     });
-    EXPECT_THROW(shown(dialogs, store.upload(store.IdFTP1(), FolderKind::Store, {"", "store1"},
-                                             dir.filePath("0999.htms"), "0999.htms", true)),
-                 TransferCancelled);
+    EXPECT_THROW(
+        shown(dialogs, store.upload(store.binaryClient(), FolderKind::Store, {"", "store1"},
+                                    dir.filePath("0999.htms"), "0999.htms", true)),
+        TransferCancelled);
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "the handler's guard says it";
     EXPECT_EQ(fileBytes(dir.filePath("0999.htms")), QByteArray(4000, 'o'));
     EXPECT_TRUE(

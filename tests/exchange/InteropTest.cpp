@@ -88,19 +88,19 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
         SCOPED_TRACE(name.toStdString());
         const QByteArray content = name.toUtf8() + "\r\nسطر ثان\r\n";
         EXPECT_TRUE(putFile(local("out"), content));
-        EXPECT_EQ(shown(dialogs, server->upload(server->IdFTP1(), FolderKind::Store, store,
+        EXPECT_EQ(shown(dialogs, server->upload(server->binaryClient(), FolderKind::Store, store,
                                                 local("out"), name, true)),
                   StoreServer::UploadOutcome::Sent);
         EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "byte for byte";
-        EXPECT_EQ(shown(dialogs, server->upload(server->IdFTP1(), FolderKind::Store, store,
+        EXPECT_EQ(shown(dialogs, server->upload(server->binaryClient(), FolderKind::Store, store,
                                                 local("out"), name, true)),
                   StoreServer::UploadOutcome::Exists)
             << "the listing finds the name exactly";
-        EXPECT_EQ(shown(dialogs, server->download(server->IdFTP2(), FolderKind::Store, store, name,
-                                                  local("in"), true)),
+        EXPECT_EQ(shown(dialogs, server->download(server->textClient(), FolderKind::Store, store,
+                                                  name, local("in"), true)),
                   TransferOutcome::Transferred);
         EXPECT_EQ(fileBytes(local("in")), content);
-        EXPECT_EQ(shown(dialogs, server->replace(server->IdFTP1(), FolderKind::Store, store,
+        EXPECT_EQ(shown(dialogs, server->replace(server->binaryClient(), FolderKind::Store, store,
                                                  local("out"), name)),
                   StoreServer::UploadOutcome::Sent);
         EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "replaced, not appended";
@@ -110,18 +110,18 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
         << "no temporary upload is left";
 
     EXPECT_TRUE(putFile(local("note"), "second"));
-    EXPECT_EQ(shown(dialogs, server->replace(server->IdFTP1(), FolderKind::Store, store,
+    EXPECT_EQ(shown(dialogs, server->replace(server->binaryClient(), FolderKind::Store, store,
                                              local("note"), "with blank.htms")),
               StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(publicHtml + "/store1/with blank.htms"), "second")
         << "replaced, not appended";
 
     EXPECT_TRUE(putFile(local("note"), "message"));
-    ASSERT_EQ(shown(dialogs, server->replace(server->IdFTP1(), FolderKind::Store, store,
+    ASSERT_EQ(shown(dialogs, server->replace(server->binaryClient(), FolderKind::Store, store,
                                              local("note"), "0999.dddd")),
               StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(shown(dialogs, server->fetchLast(server->IdFTP2(), FolderKind::Store, store, "dddd",
-                                               local("ttmp.doc"), true)),
+    EXPECT_EQ(shown(dialogs, server->fetchLast(server->textClient(), FolderKind::Store, store,
+                                               "dddd", local("ttmp.doc"), true)),
               TransferOutcome::Transferred);
     EXPECT_EQ(fileBytes(local("ttmp.doc")), "message");
     EXPECT_FALSE(QFile::exists(publicHtml + "/store1/0999.dddd")) << "deleted once fetched";
@@ -130,11 +130,11 @@ TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
 
 TEST_P(Interop, EachFailureByItsStep)
 {
-    EXPECT_EQ(shown(dialogs, server->download(server->IdFTP1(), FolderKind::Store, {"", "absent"},
-                                              "x.zip", local("x.zip"), false)),
+    EXPECT_EQ(shown(dialogs, server->download(server->binaryClient(), FolderKind::Store,
+                                              {"", "absent"}, "x.zip", local("x.zip"), false)),
               TransferOutcome::DirectoryMissing);
-    EXPECT_EQ(shown(dialogs, server->download(server->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                              "x.zip", local("x.zip"), false)),
+    EXPECT_EQ(shown(dialogs, server->download(server->binaryClient(), FolderKind::Store,
+                                              {"", "store1"}, "x.zip", local("x.zip"), false)),
               TransferOutcome::FileMissing);
     EXPECT_EQ(dialogs.messages(), QStringList({"directory not exist.", "file not exist at all."}));
 }

@@ -115,7 +115,7 @@ TEST_F(ProfileFileTest, WrittenInTheEncodingOfTheLastFileRead)
 
     // The login record read next sets the encoding; a missing one leaves it.
     writeFile(kCompanyLoginFile, encodeText(QStringLiteral("pw\r\nname"), TextEncoding::Utf8Bom));
-    EXPECT_EQ(file.loadCompanyLogin({}).cmppasw, "pw");
+    EXPECT_EQ(file.loadCompanyLogin({}).password, "pw");
     QFile::remove(currentDir() + kProfileFile);
     file.load();
     EXPECT_EQ(file.encoding(), TextEncoding::Utf8Bom);

@@ -10,15 +10,15 @@ namespace {
 TEST(ReportsMenu, EighteenEntriesBelowTheStoreWebFolder)
 {
     CurrentStore store;
-    store.ldomain = "shop.example";
-    store.tfolder = "nour";
+    store.webDomain = "shop.example";
+    store.storeFolder = "nour";
     const QList<MenuEntry> entries = reportsMenu(store);
     ASSERT_EQ(entries.size(), 18);
     EXPECT_EQ(entries[0].text, "قائمة  باسعار المواد");
     EXPECT_EQ(entries[0].detail, "shop.example//nour/netexp1.html") << "an empty parent gives //";
     EXPECT_EQ(entries[14].detail, "shop.example//nour/anjard.1.pdf");
     EXPECT_EQ(entries[17].detail, "shop.example//nour/anpjard.1.pdf");
-    store.lbfrfoldrnm = "homs";
+    store.parentFolder = "homs";
     EXPECT_EQ(reportsMenu(store)[0].detail, "shop.example/homs/nour/netexp1.html");
 
     const QList<MenuEntry> tools = webToolsMenu("t.example", "m.example", "x.example");
@@ -65,8 +65,8 @@ TEST(Signature, TrimmedNameAfterTheColon)
     EXPECT_EQ(messageSignature("  Ali "), "رسالة السيد :Ali");
     EXPECT_EQ(messageSignature(""), "رسالة السيد :");
     CurrentStore store;
-    store.ldomain = "d";
-    store.tfolder = "t";
+    store.webDomain = "d";
+    store.storeFolder = "t";
     EXPECT_EQ(storeWebAddress(store, "products.html"), "https://d//t/products.html");
 }
 

@@ -66,8 +66,8 @@ protected:
     // Each transfer's outcome; what it tells the user is added to `told`.
     TransferOutcome fetchCatalogue()
     {
-        const auto fetched = storeServer->download(storeServer->IdFTP1(), FolderKind::Store, kStore,
-                                                   "12.zip", local("12.zip"), false);
+        const auto fetched = storeServer->download(storeServer->binaryClient(), FolderKind::Store,
+                                                   kStore, "12.zip", local("12.zip"), false);
         told += fetched.messages;
         return fetched.result;
     }
@@ -75,7 +75,7 @@ protected:
     StoreServer::UploadOutcome sendOrder(const QString& name, const QByteArray& bytes)
     {
         EXPECT_TRUE(putFile(local(name), bytes));
-        const auto sent = storeServer->upload(storeServer->IdFTP2(), FolderKind::Store, kStore,
+        const auto sent = storeServer->upload(storeServer->textClient(), FolderKind::Store, kStore,
                                               local(name), name, true);
         told += sent.messages;
         return sent.result;

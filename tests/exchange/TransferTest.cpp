@@ -197,15 +197,15 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
     QObject::connect(&worker, &TransferWorker::started, [&] { activity.append(true); });
     QObject::connect(&worker, &TransferWorker::finished, [&] { activity.append(false); });
     const auto outcome =
-        shown(dialogs, storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Root, {},
-                                                    "actaswq.zip", localPath("actaswq.zip"),
+        shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Root,
+                                                    {}, "actaswq.zip", localPath("actaswq.zip"),
                                                     localPath("actaswq.json"), local.path()));
     EXPECT_EQ(outcome, TransferOutcome::Transferred);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(fileBytes(localPath("actaswq.zip")), fileBytes(server.publicHtml() + "/actaswq.zip"));
     EXPECT_EQ(fileBytes(localPath("actaswq.json")), "x1_1  16401");
-    EXPECT_EQ(storeServer->rbb(), "/public_html/");
-    EXPECT_EQ(storeServer->rmotfil(), "/public_html/actaswq.zip");
+    EXPECT_EQ(storeServer->lastRemoteFolder(), "/public_html/");
+    EXPECT_EQ(storeServer->lastRemotePath(), "/public_html/actaswq.zip");
     EXPECT_EQ(activity, QList<bool>({true, false})) << "the window is told when it runs and ends";
 }
 
@@ -244,7 +244,7 @@ TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid
         EXPECT_TRUE(putFile(localPath("12.zip"), previousArchive));
         EXPECT_TRUE(putFile(localPath("12.jsn"), "old catalogue"));
         dialogs.clear();
-        shown(dialogs, storeServer->downloadArchive(storeServer->IdFTP1(), FolderKind::Store,
+        shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Store,
                                                     c.store, "12.zip", localPath("12.zip"),
                                                     localPath("12.jsn"), local.path()));
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
@@ -260,11 +260,11 @@ TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherw
     EXPECT_TRUE(putFile(server.publicHtml() + "/p/8.JPG", "other case"));
     EXPECT_TRUE(putFile(localPath("8.jpg"), "old picture"));
 
-    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->IdFTP1(), FolderKind::Parent,
+    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->binaryClient(), FolderKind::Parent,
                                                    {"p", "s"}, "7.jpg", localPath("7.jpg"), true)),
               TransferOutcome::Transferred);
     EXPECT_EQ(fileBytes(localPath("7.jpg")), "picture");
-    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->IdFTP1(), FolderKind::Parent,
+    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->binaryClient(), FolderKind::Parent,
                                                    {"p", "s"}, "8.jpg", localPath("8.jpg"), true)),
               TransferOutcome::NotListed);
     EXPECT_FALSE(QFile::exists(localPath("8.jpg"))) << "the local copy was deleted first";
@@ -275,24 +275,24 @@ TEST_F(TransferProcedure, UploadCreatesOrRefusesAnExistingName)
 {
     QDir().mkpath(server.publicHtml() + "/store1");
     EXPECT_TRUE(putFile(localPath("0999.htms"), "order one"));
-    EXPECT_EQ(
-        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                           localPath("0999.htms"), "0999.htms", true)),
-        StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(shown(dialogs,
+                    storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                        {"", "store1"}, localPath("0999.htms"), "0999.htms", true)),
+              StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
     EXPECT_TRUE(putFile(localPath("0999.htms"), "order two"));
-    EXPECT_EQ(
-        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                           localPath("0999.htms"), "0999.htms", true)),
-        StoreServer::UploadOutcome::Exists);
+    EXPECT_EQ(shown(dialogs,
+                    storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                        {"", "store1"}, localPath("0999.htms"), "0999.htms", true)),
+              StoreServer::UploadOutcome::Exists);
     EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     server.stop();
-    EXPECT_EQ(
-        shown(dialogs, storeServer->upload(storeServer->IdFTP1(), FolderKind::Store, {"", "store1"},
-                                           localPath("0999.htms"), "0999.htms", true)),
-        StoreServer::UploadOutcome::NotConnected);
+    EXPECT_EQ(shown(dialogs,
+                    storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                        {"", "store1"}, localPath("0999.htms"), "0999.htms", true)),
+              StoreServer::UploadOutcome::NotConnected);
     EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
     EXPECT_EQ(fileBytes(localPath("0999.htms")), "order two");
 }

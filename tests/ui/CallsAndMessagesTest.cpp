@@ -164,7 +164,7 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     // Addresses from the directory open only as web pages.
     auto setPriceList = [this](const QString& address) {
         CurrentStore store = state->store;
-        store.lprlist = address;
+        store.priceList = address;
         state->setStore(store);
     };
     dialogs.clear();
@@ -179,7 +179,7 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example/prices.html");
 
     click(ui::kTextCompanyButton);
-    EXPECT_EQ(state->companyLogin.cmpmobl, "0933000000");
+    EXPECT_EQ(state->companyLogin.mobile, "0933000000");
 }
 
 } // namespace
