@@ -27,12 +27,10 @@ public:
     const QString& separator() const { return m_separator; }
 
     // The company's sign-in as read from its file, and the support number once used.
-    // Read through this view; changed only through setCompanyLogin.
-    const CompanyLogin& companyLogin{m_companyLogin};
+    const CompanyLogin& companyLogin() const { return m_companyLogin; }
     void setCompanyLogin(const CompanyLogin& login);
-    // The store picked last, empty until the first pick. Read through this view;
-    // changed only through setStore.
-    const CurrentStore& store{m_store};
+    // The store picked last, empty until the first pick.
+    const CurrentStore& store() const { return m_store; }
     void setStore(const CurrentStore& picked);
 
     // The last position the sensor gave; none until the first arrives.

@@ -27,7 +27,7 @@ Done NoteExchange::sendNote(NoteKind kind, const QString& namePart, const QStrin
     const QString staging = m_state.currentDir() + name;
     writeLines(staging, lines, TextEncoding::Utf8Bom);
     const StoreServer::UploadResult sent =
-        m_server.replace(m_server.binaryClient(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.replace(m_server.binaryClient(), FolderKind::Store, remoteStoreOf(m_state.store()),
                          staging, name, texts::sendingNote);
     if (sent.result != StoreServer::UploadOutcome::Sent)
         return {false, sent.messages};
@@ -40,7 +40,7 @@ Done NoteExchange::fetchNote(NoteKind kind)
     const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
     const QString path = m_state.currentDir() + kFetchedNote;
     const StoreServer::TransferResult fetched =
-        m_server.fetchLast(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.fetchLast(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()),
                            extension, path, kind == NoteKind::Message, texts::loadingNote);
     // A note saved whole whose removal on the server failed is still this fetch's note;
     // after any other failure the file on disk, if any, is an earlier fetch's.

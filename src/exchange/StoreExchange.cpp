@@ -33,7 +33,7 @@ StoreExchange::StoreExchange(Platform& platform, AppState& state, StoreServer& s
 
 const CurrentStore& StoreExchange::store() const
 {
-    return m_pinned ? *m_pinned : m_state.store;
+    return m_pinned ? *m_pinned : m_state.store();
 }
 
 QString StoreExchange::localStoreFolder() const
@@ -45,8 +45,9 @@ QString StoreExchange::localStoreFolder() const
 QString StoreExchange::makeLocalStoreFolder()
 {
     const QString folder = localStoreFolder();
-    if (!QFileInfo(folder).isDir() && !QDir(m_state.currentDir()).mkdir(m_state.store.storeFolder))
-        return m_state.store.storeFolder;
+    if (!QFileInfo(folder).isDir() &&
+        !QDir(m_state.currentDir()).mkdir(m_state.store().storeFolder))
+        return m_state.store().storeFolder;
     return {};
 }
 
@@ -62,18 +63,18 @@ Done StoreExchange::fetchDirectory()
 {
     const QString dir = m_state.currentDir();
     return transferred(m_server.downloadArchive(m_server.binaryClient(), FolderKind::Root,
-                                                remoteStoreOf(m_state.store), kDirectoryArchive,
+                                                remoteStoreOf(m_state.store()), kDirectoryArchive,
                                                 dir + kDirectoryArchive, dir + kDirectoryFile, dir,
                                                 {kDirectoryFile}, texts::loadingDirectory));
 }
 
 Done StoreExchange::fetchStorePicture()
 {
-    const QString& name = m_state.store.pictureFile;
+    const QString& name = m_state.store().pictureFile;
     requirePlainName(name);
-    return transferred(
-        m_server.download(m_server.binaryClient(), FolderKind::Parent, remoteStoreOf(m_state.store),
-                          name, m_state.currentDir() + name, true, texts::loadingStorePicture));
+    return transferred(m_server.download(
+        m_server.binaryClient(), FolderKind::Parent, remoteStoreOf(m_state.store()), name,
+        m_state.currentDir() + name, true, texts::loadingStorePicture));
 }
 
 Outcome<std::optional<bool>> StoreExchange::checkStatus()
@@ -83,7 +84,7 @@ Outcome<std::optional<bool>> StoreExchange::checkStatus()
         return {std::nullopt, {refused}};
     const QString folder = localStoreFolder();
     const StoreServer::TransferResult status =
-        m_server.download(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.download(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()),
                           kStatusFile, folder + kStatusFile, false, texts::checkingForUpdate);
     if (!QFileInfo::exists(folder + kStatusFile))
         return {std::nullopt, status.messages};
@@ -92,7 +93,7 @@ Outcome<std::optional<bool>> StoreExchange::checkStatus()
 
 Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalogue()
 {
-    const QString number = m_state.store.storeNumber;
+    const QString number = m_state.store().storeNumber;
     requirePlainName(number);
     const QString folder = localStoreFolder();
 
@@ -101,14 +102,14 @@ Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalo
     const QString branches = number + QStringLiteral("br.jsn");
     Outcome<std::optional<CatalogueRead>> outcome;
     tellAlso(outcome, m_server.download(m_server.textClient(), FolderKind::Store,
-                                        remoteStoreOf(m_state.store), branches, folder + branches,
+                                        remoteStoreOf(m_state.store()), branches, folder + branches,
                                         false, texts::loadingProducts));
 
     const QString archive = number + QStringLiteral(".zip");
     const QString catalogue = number + QStringLiteral(".jsn");
     tellAlso(outcome,
              m_server.downloadArchive(m_server.binaryClient(), FolderKind::Store,
-                                      remoteStoreOf(m_state.store), archive, folder + archive,
+                                      remoteStoreOf(m_state.store()), archive, folder + archive,
                                       folder + catalogue, folder, {}, texts::loadingProducts));
     if (!QFileInfo::exists(folder + catalogue))
         return outcome;
@@ -133,7 +134,7 @@ Done StoreExchange::fetchStatement(const QString& code)
         requirePlainName(code);
     const QString name = code + QStringLiteral(".html");
     return transferred(
-        m_server.download(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.download(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()),
                           name, m_state.currentDir() + name, false, texts::loadingStatement));
 }
 
@@ -163,14 +164,14 @@ Done StoreExchange::fetchLedger()
 {
     // The local ledger is replaced only by a whole one from the server.
     return transferred(m_server.downloadWhole(
-        m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store), kLedger,
+        m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()), kLedger,
         m_state.currentDir() + kLedger, texts::loadingLedger));
 }
 
 Done StoreExchange::sendLedger()
 {
     const StoreServer::UploadResult sent =
-        m_server.replace(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store),
+        m_server.replace(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()),
                          m_state.currentDir() + kLedger, kLedger, texts::sendingLedger);
     if (sent.result == StoreServer::UploadOutcome::NothingToSend)
         return notDone(texts::noLedgerToSend);

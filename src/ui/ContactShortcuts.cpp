@@ -97,7 +97,7 @@ void ContactShortcuts::callStore()
 {
     run([this] {
         const auto outcome =
-            m_phone.callStore(m_state.store.mobile, [this](const QString& message) {
+            m_phone.callStore(m_state.store().mobile, [this](const QString& message) {
                 showMessageOf(*m_platform.dialogs, message);
             });
         showMessagesOf(*m_platform.dialogs, outcome.messages);
@@ -115,7 +115,7 @@ void ContactShortcuts::textStore()
 {
     run([this] {
         showMessagesOf(*m_platform.dialogs,
-                       m_phone.sendSms(m_state.store.mobile, m_messageEdit->text()).messages);
+                       m_phone.sendSms(m_state.store().mobile, m_messageEdit->text()).messages);
     });
 }
 
@@ -128,30 +128,30 @@ void ContactShortcuts::openProductsPage()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener,
-                       storeWebAddress(m_state.store, QStringLiteral("products.html")));
+                       storeWebAddress(m_state.store(), QStringLiteral("products.html")));
     });
 }
 
 void ContactShortcuts::openSocialPage()
 {
-    openPage(QStringLiteral("https://") + m_state.store.socialPage);
+    openPage(QStringLiteral("https://") + m_state.store().socialPage);
 }
 
 void ContactShortcuts::openVideoChannel()
 {
-    openPage(QStringLiteral("https://") + m_state.store.videoChannel);
+    openPage(QStringLiteral("https://") + m_state.store().videoChannel);
 }
 
 void ContactShortcuts::openProfessionalPage()
 {
-    openPage(QStringLiteral("https://") + m_state.store.webSite);
+    openPage(QStringLiteral("https://") + m_state.store().webSite);
 }
 
 void ContactShortcuts::openStoreOnMap()
 {
     run([this] {
         openWebAddress(*m_platform.urlOpener,
-                       mapLink(mapServiceAddress(), splitPositionLine(m_state.store.place)));
+                       mapLink(mapServiceAddress(), splitPositionLine(m_state.store().place)));
     });
 }
 
@@ -160,7 +160,7 @@ void ContactShortcuts::openPriceList()
     run([this] {
         QFile::remove(m_state.currentDir() + QStringLiteral("prlist.html"));
         QFile::remove(m_state.currentDir() + QStringLiteral("prlist.js"));
-        openWebAddress(*m_platform.urlOpener, m_state.store.priceList);
+        openWebAddress(*m_platform.urlOpener, m_state.store().priceList);
     });
 }
 

@@ -181,7 +181,7 @@ void LocationPanel::sendStorePosition()
         m_platform.dialogs->showMessage(noPositionMessage());
         return;
     }
-    run([this] { sendPosition(NoteKind::StorePosition, m_state.store.mobile); });
+    run([this] { sendPosition(NoteKind::StorePosition, m_state.store().mobile); });
 }
 
 void LocationPanel::switchPeriodicSending()
@@ -216,7 +216,8 @@ void LocationPanel::countDown()
             const QStringList note = periodicPositionNote(latitudeText(), longitudeText(),
                                                           dateTimeStamp(m_platform.clock->now()));
             m_state.setNoteText(note.join(u'\n'));
-            const Done sent = m_notes.sendNote(NoteKind::StorePosition, m_state.store.mobile, note);
+            const Done sent =
+                m_notes.sendNote(NoteKind::StorePosition, m_state.store().mobile, note);
             if (!periodicSending())
                 showMessagesOf(*m_platform.dialogs, sent.messages);
         });
@@ -284,7 +285,7 @@ void LocationPanel::logPositionAndOpenStoreMap()
             {dateTimeStamp(m_platform.clock->now()), latitudeText() + u'-' + longitudeText()});
         m_state.setNoteText(QString());
         m_state.saveLog();
-        openMap(m_state.store.place);
+        openMap(m_state.store().place);
     });
 }
 

@@ -136,7 +136,7 @@ void MessagesPanel::textCompany()
     Q_EMIT coverDismissed();
     const QString signature = signNote();
     // From now on every SMS to the company goes to the support number.
-    CompanyLogin login = m_state.companyLogin;
+    CompanyLogin login = m_state.companyLogin();
     login.mobile = supportNumber();
     m_state.setCompanyLogin(login);
     run([&] {

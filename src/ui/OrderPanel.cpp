@@ -395,7 +395,7 @@ void OrderPanel::sendTextMessage()
         message += note.split(u'\n').join(QStringLiteral("\r\n"));
     showMessagesOf(
         *m_platform.dialogs,
-        PhoneContact(m_platform, m_state).sendSms(m_state.companyLogin.mobile, message).messages);
+        PhoneContact(m_platform, m_state).sendSms(m_state.companyLogin().mobile, message).messages);
 }
 
 } // namespace nuvo

@@ -87,7 +87,7 @@ void ProfilePanel::load()
     m_mobileEdit->setText(loaded.mobile);
     m_cityEdit->setText(loaded.city);
     m_addressEdit->setText(loaded.address);
-    m_state.setCompanyLogin(m_file.loadCompanyLogin(m_state.companyLogin));
+    m_state.setCompanyLogin(m_file.loadCompanyLogin(m_state.companyLogin()));
 }
 
 void ProfilePanel::save(ProfileLines which) const

@@ -100,7 +100,7 @@ void ReportsPanel::run(const std::function<void()>& body)
 
 void ReportsPanel::fillReportsMenu()
 {
-    fillMenu(m_reports, reportsMenu(m_state.store));
+    fillMenu(m_reports, reportsMenu(m_state.store()));
 }
 
 void ReportsPanel::openReport(const QModelIndex& index)
@@ -116,7 +116,7 @@ void ReportsPanel::showReports(bool shown)
 
 void ReportsPanel::signInAsOwner()
 {
-    if (!ownerSignIn(m_code->text(), m_state.store.ownerCode))
+    if (!ownerSignIn(m_code->text(), m_state.store().ownerCode))
         return;
     m_statementGrid->hide();
     showReports(true);

@@ -110,7 +110,7 @@ void ShoppingWindow::closeEvent(QCloseEvent* event)
 
 bool ShoppingWindow::openForCurrentStore(bool slides)
 {
-    m_store = m_state.store;
+    m_store = m_state.store();
     bool shown = false;
     run([&] { shown = loadCatalogue(); });
     if (!shown)

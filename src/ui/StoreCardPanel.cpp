@@ -128,7 +128,7 @@ void StoreCardPanel::showCard(const StoreCardTexts& card)
 
 void StoreCardPanel::showStorePicture()
 {
-    const QString& name = m_state.store.pictureFile;
+    const QString& name = m_state.store().pictureFile;
     const QString path = m_state.currentDir() + name;
     if (name.isEmpty() || !QFileInfo::exists(path))
         return;

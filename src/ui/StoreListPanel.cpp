@@ -181,7 +181,7 @@ void StoreListPanel::pickEntry(const QModelIndex& index)
             m_profileFile.follow(directory->encoding);
             StoreCardTexts card;
             // A record without some key keeps the previous store's value for it.
-            CurrentStore store = m_state.store;
+            CurrentStore store = m_state.store();
             readStoreCard(splitLines(directory->text), number, m_state.customerName(), store, card);
             m_state.setStore(store);
             Q_EMIT storeRead(card);

@@ -29,9 +29,9 @@ TEST(AppState, EachSharedValueTellsItsChangeOnceAndARepeatNotAtAll)
         std::function<bool()> holds;
     } cases[] = {
         {"store", &AppState::storeChanged, [&] { state.setStore(store); },
-         [&] { return state.store == store; }},
+         [&] { return state.store() == store; }},
         {"company login", &AppState::companyLoginChanged, [&] { state.setCompanyLogin(login); },
-         [&] { return state.companyLogin == login; }},
+         [&] { return state.companyLogin() == login; }},
         {"position", &AppState::positionChanged,
          [&] {
              state.setPosition({33.5138, 36.2765});
@@ -59,7 +59,7 @@ TEST(AppState, EachSharedValueTellsItsChangeOnceAndARepeatNotAtAll)
     store.mobile = "0933000000";
     state.setStore(store);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(state.store.mobile, "0933000000");
+    EXPECT_EQ(state.store().mobile, "0933000000");
 }
 
 } // namespace

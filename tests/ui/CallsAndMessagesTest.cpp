@@ -163,7 +163,7 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
 
     // Addresses from the directory open only as web pages.
     auto setPriceList = [this](const QString& address) {
-        CurrentStore store = state->store;
+        CurrentStore store = state->store();
         store.priceList = address;
         state->setStore(store);
     };
@@ -179,7 +179,7 @@ TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
     EXPECT_EQ(urlOpener.opened.last(), "https://shop.example/prices.html");
 
     click(ui::kTextCompanyButton);
-    EXPECT_EQ(state->companyLogin.mobile, "0933000000");
+    EXPECT_EQ(state->companyLogin().mobile, "0933000000");
 }
 
 } // namespace

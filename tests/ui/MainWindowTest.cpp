@@ -163,7 +163,7 @@ TEST_F(StartUp, CompanyLoginRecordIsLoadedWhenPresent)
 {
     writeFile(kCompanyLoginFile, "pw\r\nStore\r\n0944123456\r\nnote");
     start();
-    EXPECT_EQ(state->companyLogin.mobile, "0944123456");
+    EXPECT_EQ(state->companyLogin().mobile, "0944123456");
 }
 
 TEST_F(StartUp, TodaysNotesAreLoaded)

@@ -542,7 +542,7 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
 TEST_F(ShoppingWindow, SharingButtons)
 {
     openShop();
-    CompanyLogin login = state->companyLogin;
+    CompanyLogin login = state->companyLogin();
     login.mobile = "0944000111";
     state->setCompanyLogin(login);
     shopChild<QTextEdit>(ui::kOrderNote)->setPlainText("سطر اول\nسطر ثان");
@@ -729,7 +729,7 @@ TEST_F(ShoppingWindow, TheWindowKeepsTheStoreItWasOpenedFor)
     addProducts({"مادة 100"});
 
     pickEntry("متجر الشام");
-    ASSERT_EQ(state->store.storeFolder, "sham") << "the main window moved on to another store";
+    ASSERT_EQ(state->store().storeFolder, "sham") << "the main window moved on to another store";
     QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
     showTab(1);
@@ -816,11 +816,11 @@ TEST_F(ShoppingWindow, ADoubleClickOnACategoryListsItsStoresOnly)
     doubleClick(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "متجر النور");
-    EXPECT_EQ(state->store.storeFolder, "") << "no store was picked";
+    EXPECT_EQ(state->store().storeFolder, "") << "no store was picked";
     EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem4");
 
     pickEntry("متجر النور");
-    EXPECT_EQ(state->store.storeFolder, "nour");
+    EXPECT_EQ(state->store().storeFolder, "nour");
 }
 
 TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)

@@ -217,7 +217,7 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     EXPECT_EQ(spokenName(child<QLabel>(ui::kStoreHeadline)), "اهلا بكم في متجر النور");
     EXPECT_EQ(spokenName(child<QLabel>(ui::kShoppingAtLabel)), "انت تتسوق من متجر النور");
     EXPECT_EQ(currentTab(), ui::kStoreCardTab);
-    EXPECT_EQ(state->store.storeFolder, "nour");
+    EXPECT_EQ(state->store().storeFolder, "nour");
     EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(), "اهلا بكم في متجر النور");
     EXPECT_EQ(child<QLabel>(ui::kStoreDescription)->text(), "كل ما تحتاجه");
     EXPECT_EQ(child<QLabel>(ui::kShoppingAtLabel)->text(), "انت تتسوق من متجر النور");
@@ -236,9 +236,9 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     // The store list stays; the second store's card keeps what its record lacks.
     child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(0);
     pick("متجر الامل");
-    EXPECT_EQ(state->store.storeFolder, "amal");
+    EXPECT_EQ(state->store().storeFolder, "amal");
     EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(), "اهلا بكم في متجر النور");
-    EXPECT_EQ(state->store.mobile, "0933111222");
+    EXPECT_EQ(state->store().mobile, "0933111222");
 }
 
 TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFound)
@@ -287,7 +287,7 @@ TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFou
     search->clear();
     typeText(search, "الشفاء");
     pick("صيدلية الشفاء");
-    EXPECT_EQ(state->store.storeFolder, "shifa");
+    EXPECT_EQ(state->store().storeFolder, "shifa");
 }
 
 // Picks store 701 in folder "nour" and returns with the store card shown.
