@@ -1,18 +1,21 @@
 // The shopping window as a customer meets it, beside the floor of reading its
 // catalogue file and decoding it into one string:
 // - opening: from the customer's tap to the whole window's first finished paint
-//   with every product listed, on a window never shown before (its first showing
-//   counts), for compact catalogues of 10 000, 100 000 and 1 000 000 products and
-//   a keyed catalogue of 1 000 000 lines;
+//   with every product listed, for compact catalogues of 10 000, 100 000 and
+//   1 000 000 products and a keyed catalogue of 1 000 000 lines. The program builds
+//   the window on that tap, so each opening builds a new window and shows it for the
+//   first time within the timing; the main window is on screen before, with the
+//   program's appearance, as when a customer taps (start-up has its own benchmark);
 // - the first search keystroke after opening, and a later one that grows the
 //   query by a letter, each until the window is repainted;
 // - the peak memory (VmHWM) that opening adds, beside the file's size.
-// Building the window is timed apart (build_ms); start-up has its own benchmark.
 #include "AppState.h"
+#include "Appearance.h"
 #include "Clock.h"
 #include "CurlFtpClient.h"
 #include "Dialogs.h"
 #include "LibZipReader.h"
+#include "MainWindow.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
 #include "RatioReporter.h"
@@ -138,22 +141,30 @@ struct Shop {
         state.setStore(store);
         server = std::make_unique<nuvo::StoreServer>(platform);
         outbox = std::make_unique<nuvo::OrderOutbox>(platform, state, *server);
-        QElapsedTimer t;
-        t.start();
-        window = std::make_unique<nuvo::ShoppingWindow>(platform, state, *server, *outbox);
-        buildSeconds = t.nsecsElapsed() / 1e9;
-        list = window->findChild<QListView*>(u"ListViewBottomDetail"_s);
-        search = window->findChild<QLineEdit*>(u"ListViewBottomDetailSearch"_s);
-        allProducts = window->findChild<QPushButton*>(u"Button4"_s);
     }
 
-    // The customer's tap on the shopping button and on "all products", until the
-    // whole window is painted and no work is left queued.
-    void openAllProducts()
+    // The main window, painted, before the first tap: the customer starts there.
+    void showMainWindow()
     {
+        mainWindow = std::make_unique<nuvo::MainWindow>(platform, state, *server, *outbox);
+        mainWindow->show();
+        QCoreApplication::sendPostedEvents();
+        mainWindow->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    // The customer's tap on the shopping button, which builds the window as the
+    // program does on its first use, and on "all products", until the whole window
+    // is painted and no work is left queued. Never inlined, so that a profiler can
+    // count the timed part alone (callgrind --toggle-collect).
+    [[gnu::noinline]] void openAllProducts()
+    {
+        window = std::make_unique<nuvo::ShoppingWindow>(platform, state, *server, *outbox);
         window->openForCurrentStore(false);
-        allProducts->click();
+        window->findChild<QPushButton*>(u"Button4"_s)->click();
         finishPaint();
+        list = window->findChild<QListView*>(u"ListViewBottomDetail"_s);
+        search = window->findChild<QLineEdit*>(u"ListViewBottomDetailSearch"_s);
     }
     void finishPaint()
     {
@@ -170,11 +181,10 @@ struct Shop {
     nuvo::AppState state;
     std::unique_ptr<nuvo::StoreServer> server;
     std::unique_ptr<nuvo::OrderOutbox> outbox;
+    std::unique_ptr<nuvo::MainWindow> mainWindow;
     std::unique_ptr<nuvo::ShoppingWindow> window;
     QListView* list = nullptr;
     QLineEdit* search = nullptr;
-    QPushButton* allProducts = nullptr;
-    double buildSeconds = 0;
 };
 
 int productsIn(int64_t arg)
@@ -204,13 +214,11 @@ void BM_ReadAndDecode(benchmark::State& state)
 void BM_OpenAllProducts(benchmark::State& state)
 {
     const QString path = catalogueFor(state.range(0));
-    double build = 0;
     qint64 peak = 0;
     for (auto _ : state) {
-        // A window never shown before; the last one goes outside the timing.
+        // A window never built before; the last one goes outside the timing.
         auto shop = std::make_unique<Shop>(path);
-        QCoreApplication::processEvents();
-        build += shop->buildSeconds;
+        shop->showMainWindow();
         const qint64 before = nuvo::bench::resetPeak();
         QElapsedTimer t;
         t.start();
@@ -221,7 +229,6 @@ void BM_OpenAllProducts(benchmark::State& state)
             state.SkipWithError("not every product is listed");
         shop.reset();
     }
-    state.counters["build_ms"] = build * 1e3 / double(state.iterations());
     state.counters["peak_bytes"] = double(peak);
 }
 
@@ -316,6 +323,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    nuvo::applyAppearance(app);
     using nuvo::bench::Ratio;
     std::vector<Ratio> ratios;
     for (const char* size : {"10000", "100000", "1000000", "0"}) {
