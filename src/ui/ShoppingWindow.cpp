@@ -21,9 +21,10 @@
 #include <QLabel>
 #include <QModelIndex>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace nuvo {
 
@@ -39,11 +40,14 @@ ShoppingWindow::ShoppingWindow(Platform& platform, AppState& state, StoreServer&
 
     m_tabs = new BottomTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabControl1"));
-    m_productList = new ProductListPanel(platform, state, m_exchange.transfers());
-    m_orderPanel = new OrderPanel(platform, state, server, outbox, m_cart, m_store);
+    // Each page is made where the tab widget keeps its pages: a page moved there
+    // after it was made would have every one of its controls styled a second time.
+    auto* pages = m_tabs->findChild<QStackedWidget*>();
+    m_productList = new ProductListPanel(platform, state, m_exchange.transfers(), pages);
+    m_orderPanel = new OrderPanel(platform, state, server, outbox, m_cart, m_store, pages);
     new TransferPanel(m_exchange.transfers(), this);
-    m_details = new ProductDetailsPanel(platform, m_exchange, m_store);
-    m_slides = new SlidesPanel(platform, m_exchange);
+    m_details = new ProductDetailsPanel(platform, m_exchange, m_store, pages);
+    m_slides = new SlidesPanel(platform, m_exchange, pages);
     m_orderIcon = picture(QStringLiteral("basket"));
     m_tabs->addTab(m_productList, picture(QStringLiteral("store-tab")), texts::tabStore);
     m_tabs->addTab(m_orderPanel, m_orderIcon, texts::tabOrder);
@@ -70,10 +74,6 @@ ShoppingWindow::ShoppingWindow(Platform& platform, AppState& state, StoreServer&
     });
     connect(m_orderPanel, &OrderPanel::orderSent, m_productList, &ProductListPanel::resetQuantity);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_tabs);
-
     // A short notice over the window after each add; it takes no input.
     m_addNotice = new QLabel(this);
     m_addNotice->setObjectName(QStringLiteral("AddNotice"));
@@ -89,6 +89,10 @@ ShoppingWindow::ShoppingWindow(Platform& platform, AppState& state, StoreServer&
     m_noticeTimer->setInterval(2500);
     connect(m_noticeTimer, &QTimer::timeout, m_addNotice, &QWidget::hide);
     placeCentred(this, QSize(370, 580));
+    // The tabs and their page stack are sized before the first showing, or that
+    // showing would size them to fit every page; the tab widget then places its stack.
+    m_tabs->setGeometry(rect());
+    pages->resize(m_tabs->size());
 }
 
 void ShoppingWindow::run(const std::function<void()>& body)
@@ -100,6 +104,14 @@ void ShoppingWindow::run(const std::function<void()>& body)
 int ShoppingWindow::listLevel() const
 {
     return m_productList->listLevel();
+}
+
+void ShoppingWindow::resizeEvent(QResizeEvent* event)
+{
+    // The tabs fill the window without a layout: a layout would ask every page,
+    // shown or not, for its size before the first paint.
+    m_tabs->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void ShoppingWindow::closeEvent(QCloseEvent* event)
