@@ -20,6 +20,16 @@ void appendFoldedForSearch(QStringView text, QString& out)
     char16_t* at = begin;
     for (QChar c : text) {
         const char16_t u = c.unicode();
+        // Most characters of a name are Latin or plain Arabic letters: decided first.
+        if (u < 0x80) {
+            *at++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            continue;
+        }
+        if (u < 0x0622 || u > 0x06F9 || (u >= 0x062A && u <= 0x063F) ||
+            (u >= 0x0641 && u <= 0x0648)) {
+            *at++ = u;
+            continue;
+        }
         switch (u) {
         case u'\u0623': // أ
         case u'\u0625': // إ
@@ -54,7 +64,7 @@ void appendFoldedForSearch(QStringView text, QString& out)
         // Harakat, shadda, sukun and the superscript alef.
         if ((u >= 0x064B && u <= 0x065F) || u == 0x0670)
             continue;
-        *at++ = u < 0x80 ? c.toLower().unicode() : u;
+        *at++ = u;
     }
     out.truncate(before + (at - begin));
 }
