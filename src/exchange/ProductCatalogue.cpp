@@ -10,16 +10,28 @@ namespace {
 
 constexpr qsizetype kMaxRest = 999;
 
+// A catalogue's fields are a few characters long: a plain scan finds their end
+// sooner than a general search sets itself up.
+qsizetype findInField(QStringView text, char16_t c)
+{
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    for (const char16_t* at = begin; at != end; ++at)
+        if (*at == c)
+            return at - begin;
+    return -1;
+}
+
 QStringView cutAtPlus(QStringView text)
 {
-    const qsizetype plus = text.indexOf(u'+');
+    const qsizetype plus = findInField(text, u'+');
     return plus < 0 ? text : text.first(plus);
 }
 
 // The field rule over a view: no copy of the rest is made.
 QStringView cutView(QStringView& rest)
 {
-    const qsizetype bang = rest.indexOf(u'!');
+    const qsizetype bang = findInField(rest, u'!');
     if (bang < 0)
         return {};
     const QStringView field = rest.first(bang);
@@ -91,8 +103,8 @@ void ParsedCatalogue::add(Record& r)
 void ParsedCatalogue::readCompact(QStringView line)
 {
     Record r;
-    const qsizetype colon = line.indexOf(u':'); // p - 1, with p counted from 1
-    const qsizetype head = colon + 1 - 2;       // p - 2
+    const qsizetype colon = findInField(line, u':'); // p - 1, with p counted from 1
+    const qsizetype head = colon + 1 - 2;            // p - 2
     // The marker is the text before p - 2, the kind code the p - 2 characters from the second.
     r.marked = head > 0 && line.first(head) == u"s";
     const QStringView code = head > 0 ? line.mid(1, head) : QStringView();
