@@ -147,27 +147,39 @@ ParsedCatalogue::ParsedCatalogue(QString text)
         }
         if (line.size() < 4)
             continue;
-        const QStringView key = line.mid(1, 3);
+        // The keys run from "1_1" to "1_7": their last character tells them apart.
+        const bool known = line[1] == u'1' && line[2] == u'_';
         const QStringView value =
             line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
-        if (key == u"1_1") {
+        switch (known ? line[3].unicode() : 0) {
+        case u'1':
             setField(keyed, Number, value);
-        } else if (key == u"1_2") {
+            break;
+        case u'2':
             setField(keyed, Text, cutAtPlus(value));
-        } else if (key == u"1_3") {
+            break;
+        case u'3':
             setField(keyed, Price, value);
-        } else if (key == u"1_4") {
+            break;
+        case u'4':
             setField(keyed, Group, value);
-        } else if (key == u"1_5") {
+            break;
+        case u'5': {
             // The marker is the value's first character, the kind code the rest.
             const QStringView code = line.mid(7, kMaxRest - 1);
             keyed.kind = code == u"1" ? 1 : code == u"2" ? 2 : 0;
             keyed.marked = line.mid(6, 1) == u"s";
-        } else if (key == u"1_6") {
+            break;
+        }
+        case u'6':
             setField(keyed, Note, value);
-        } else if (key == u"1_7") {
+            break;
+        case u'7':
             setField(keyed, Video, cutAtPlus(value));
             add(keyed);
+            break;
+        default:
+            break;
         }
     }
     m_folded.squeeze();
