@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QtAlgorithms>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace nuvo {
 
@@ -26,9 +31,30 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 QStringList splitLines(const QString& text);
 QString joinLines(const QStringList& lines);
 
-// The same lines as views into a decoded text, without a string per line. The
-// next line feed is found by a vectorised search, and a carriage return is looked
-// for only before it.
+// Where the line that starts at from ends: its first carriage return or line
+// feed, or n. Eight characters are compared at a time where the processor can,
+// so that neither short nor long lines pay for a search's set-up.
+inline qsizetype findLineBreak(const char16_t* text, qsizetype from, qsizetype n)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    const __m128i cr = _mm_set1_epi16(short(u'\r'));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, lf), _mm_cmpeq_epi16(chunk, cr)));
+        if (hits != 0)
+            return i + qCountTrailingZeroBits(uint(hits)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (text[i] == u'\n' || text[i] == u'\r')
+            return i;
+    return n;
+}
+
+// The same lines as views into a decoded text, without a string per line.
 class LineCursor {
 public:
     explicit LineCursor(QStringView text)
@@ -40,13 +66,7 @@ public:
         const qsizetype n = m_text.size();
         if (m_start >= n)
             return false;
-        if (m_lf < m_start) {
-            m_lf = m_text.indexOf(u'\n', m_start);
-            if (m_lf < 0)
-                m_lf = n;
-        }
-        const qsizetype cr = m_text.first(m_lf).indexOf(u'\r', m_start);
-        const qsizetype end = cr < 0 ? m_lf : cr;
+        const qsizetype end = findLineBreak(m_text.utf16(), m_start, n);
         line = m_text.sliced(m_start, end - m_start);
         m_start = end + (end + 1 < n && m_text[end] == u'\r' && m_text[end + 1] == u'\n' ? 2 : 1);
         return true;
@@ -55,7 +75,6 @@ public:
 private:
     QStringView m_text;
     qsizetype m_start = 0;
-    qsizetype m_lf = -1; // the next line feed at or after m_start, once found
 };
 
 // Size caps for the text files that come from the server, far above the

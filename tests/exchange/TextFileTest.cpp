@@ -103,6 +103,8 @@ TEST(TextFileLines, TheCursorCutsTheLinesSplittingGives)
         "\n",
         "x\r",
         QStringLiteral("سلام\r\n") + QString(300, u'ب') + "\n\r" + QString(40, u'x'),
+        QString(100, u'a') + "\r" + QString(100, u'b') + "\r" + QString(10, u'c') + "\n" +
+            QString(70, u'd') + "\r\n" + QString(65, u'e'),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
