@@ -74,11 +74,12 @@ void splitCompactLine(const QString& line, CatalogueFields& f)
     f.name = cutAtPlus(rest).toString();
 }
 
-void ParsedCatalogue::setField(Record& r, Field f, QStringView value) const
+template <typename Spans>
+void ParsedCatalogue::setSpan(Spans& spans, int f, QStringView value) const
 {
     // Every field is cut to at most 999 characters, so its size fits.
-    r.at[f] = value.isEmpty() ? 0 : quint32(value.data() - m_text.constData());
-    r.size[f] = quint16(value.size());
+    spans.at[f] = value.isEmpty() ? 0 : quint32(value.data() - m_text.constData());
+    spans.size[f] = quint16(value.size());
 }
 
 void ParsedCatalogue::add(Record& r)
@@ -111,10 +112,10 @@ void ParsedCatalogue::readCompact(QStringView line)
     r.kind = code == u"1" ? 1 : code == u"2" ? 2 : 0;
     QStringView rest = line.sliced(colon + 1);
     rest = rest.first(qMin(rest.size(), kMaxRest));
-    setField(r, Group, cutView(rest));
-    setField(r, Number, cutView(rest));
-    setField(r, Price, cutView(rest));
-    setField(r, Text, cutAtPlus(rest));
+    setSpan(r, Group, cutView(rest));
+    setSpan(r, Number, cutView(rest));
+    setSpan(r, Price, cutView(rest));
+    setSpan(r, Text, cutAtPlus(rest));
     add(r);
 }
 
@@ -123,7 +124,11 @@ ParsedCatalogue::ParsedCatalogue(QString text)
 {
     const qsizetype n = m_text.size();
     bool first = true;
-    Record keyed; // the keyed format keeps a field until a later entry sets it again
+    // A product costs its record: keep it small.
+    static_assert(sizeof(Record) == 32);
+    // The keyed format keeps a field until a later entry sets it again.
+    Record keyed;
+    Extras extras;
     LineCursor lines(m_text);
     QStringView line;
     while (lines.next(line)) {
@@ -136,6 +141,8 @@ ParsedCatalogue::ParsedCatalogue(QString text)
             if (!m_compact && !m_keyed)
                 break;
             m_records.reserve(size_t(n / (m_compact ? 24 : 48)) + 1);
+            if (m_keyed)
+                m_extras.reserve(m_records.capacity());
             if (m_compact)
                 continue;
         }
@@ -153,16 +160,16 @@ ParsedCatalogue::ParsedCatalogue(QString text)
             line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
         switch (known ? line[3].unicode() : 0) {
         case u'1':
-            setField(keyed, Number, value);
+            setSpan(keyed, Number, value);
             break;
         case u'2':
-            setField(keyed, Text, cutAtPlus(value));
+            setSpan(keyed, Text, cutAtPlus(value));
             break;
         case u'3':
-            setField(keyed, Price, value);
+            setSpan(keyed, Price, value);
             break;
         case u'4':
-            setField(keyed, Group, value);
+            setSpan(keyed, Group, value);
             break;
         case u'5': {
             // The marker is the value's first character, the kind code the rest.
@@ -172,10 +179,11 @@ ParsedCatalogue::ParsedCatalogue(QString text)
             break;
         }
         case u'6':
-            setField(keyed, Note, value);
+            setSpan(extras, Note, value);
             break;
         case u'7':
-            setField(keyed, Video, cutAtPlus(value));
+            setSpan(extras, Video, cutAtPlus(value));
+            m_extras.push_back(extras);
             add(keyed);
             break;
         default:
@@ -194,15 +202,22 @@ ParsedCatalogue ParsedCatalogue::fromEntries(const QList<ProductEntry>& entries)
     catalogue.m_text = std::move(text);
     catalogue.m_keyed = !entries.isEmpty() && entries.first().keyed;
     qsizetype at = 0;
+    const auto take = [&](auto& spans, int field, const QString& value) {
+        const qsizetype size = qMin(value.size(), qsizetype(0xFFFF));
+        catalogue.setSpan(spans, field, QStringView(catalogue.m_text).sliced(at, size));
+        at += value.size();
+    };
     for (const ProductEntry& e : entries) {
         Record r;
-        for (auto [field, value] :
-             {std::pair{Text, &e.text}, std::pair{Price, &e.price}, std::pair{Number, &e.number},
-              std::pair{Group, &e.group}, std::pair{Video, &e.video}, std::pair{Note, &e.note}}) {
-            const qsizetype size = qMin(value->size(), qsizetype(0xFFFF));
-            catalogue.setField(r, field, QStringView(catalogue.m_text).sliced(at, size));
-            at += value->size();
-        }
+        take(r, Text, e.text);
+        take(r, Price, e.price);
+        take(r, Number, e.number);
+        take(r, Group, e.group);
+        Extras extras;
+        take(extras, Video, e.video);
+        take(extras, Note, e.note);
+        if (catalogue.m_keyed)
+            catalogue.m_extras.push_back(extras);
         r.kind = e.kind;
         r.marked = e.marked;
         catalogue.add(r);
@@ -220,8 +235,8 @@ ProductEntry ParsedCatalogue::entry(qsizetype i) const
     e.group = view(r, Group).toString();
     e.keyed = m_keyed;
     if (m_keyed) {
-        e.video = view(r, Video).toString();
-        e.note = view(r, Note).toString();
+        e.video = extra(i, Video).toString();
+        e.note = extra(i, Note).toString();
     }
     e.kind = r.kind;
     e.marked = r.marked;
@@ -232,15 +247,15 @@ QString ParsedCatalogue::detail(qsizetype i) const
 {
     const Record& r = m_records[i];
     QString d;
-    d.reserve(r.size[Number] + r.size[Group] + r.size[Video] + r.size[Note] + 3);
+    d.reserve(r.size[Number] + r.size[Group] + 2);
     d += view(r, Number);
     d += u'!';
     d += view(r, Group);
     if (m_keyed) {
         d += u'!';
-        d += view(r, Video);
+        d += extra(i, Video);
         d += u'!';
-        d += view(r, Note);
+        d += extra(i, Note);
     }
     return d;
 }

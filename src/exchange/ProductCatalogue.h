@@ -71,27 +71,40 @@ public:
     QStringView searchKey(qsizetype i) const;
 
 private:
-    enum Field { Text, Price, Number, Group, Video, Note, FieldCount };
+    enum Field { Text, Price, Number, Group, FieldCount };
+    // Only the keyed format has these two: they are kept beside the records, so a
+    // compact catalogue's products do not carry them.
+    enum ExtraField { Video, Note, ExtraCount };
     struct Record {
         quint32 at[FieldCount] = {};
         quint16 size[FieldCount] = {};
         quint32 keyAt = 0;
         quint16 keySize = 0;
         qint8 kind = 0;
-        bool marked = false;
-        bool keyFolded = false; // the key lies in m_folded, not in m_text
+        bool marked : 1 = false;
+        bool keyFolded : 1 = false; // the key lies in m_folded, not in m_text
+    };
+    struct Extras {
+        quint32 at[ExtraCount] = {};
+        quint16 size[ExtraCount] = {};
     };
     QStringView view(const Record& r, Field f) const
     {
         return QStringView(m_text).sliced(r.at[f], r.size[f]);
     }
-    void setField(Record& r, Field f, QStringView value) const;
+    QStringView extra(qsizetype i, ExtraField f) const
+    {
+        const Extras& e = m_extras[size_t(i)];
+        return QStringView(m_text).sliced(e.at[f], e.size[f]);
+    }
+    template <typename Spans> void setSpan(Spans& spans, int f, QStringView value) const;
     void add(Record& r);
     void readCompact(QStringView line);
 
     QString m_text;
     QString m_folded;
     std::vector<Record> m_records;
+    std::vector<Extras> m_extras; // keyed format only, one per record
     bool m_compact = false;
     bool m_keyed = false;
 };
