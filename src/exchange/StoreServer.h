@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CurrentStore.h"
 #include "FtpClient.h"
 #include "Outcome.h"
+#include "RemoteFolder.h"
 #include "SetAsideFiles.h"
 #include "Texts.h"
 #include "TransferWorker.h"
@@ -16,21 +16,6 @@ namespace nuvo {
 
 struct Platform;
 
-// Where below "public_html/" a transfer's remote folder lies.
-enum class FolderKind { Root, Parent, Store };
-
-// The store's two folder names as the directory gives them; both may be empty.
-struct RemoteStore {
-    QString parentFolder;
-    QString storeFolder;
-};
-
-// The current store's folder names as transfers use them.
-inline RemoteStore remoteStoreOf(const CurrentStore& store)
-{
-    return {store.parentFolder, store.storeFolder};
-}
-
 enum class TransferOutcome {
     Transferred,
     NotListed,        // the listing check found no such file; nothing was moved
@@ -40,12 +25,6 @@ enum class TransferOutcome {
     LocalFailure,     // this device could not write or read the file; the message names it
     ListingTooLarge,  // the folder's listing is over the cap; nothing was moved
 };
-
-// The remote folder of a transfer: home + "public_html/" + parent part (+ store
-// folder), joined so that no empty or doubled segment appears.
-QString remoteFolder(const QString& home, FolderKind kind, const RemoteStore& store);
-// folder + "/" + name without a doubled "/".
-QString joinRemote(const QString& folder, const QString& name);
 
 // The two FTP clients and the one transfer procedure every download and upload
 // follows: connect and log in, change to the remote folder, optionally look for
