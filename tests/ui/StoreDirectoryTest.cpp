@@ -1,6 +1,5 @@
-#include "MainWindowFixture.h"
+#include "StoreDirectoryFixture.h"
 
-#include "ServerTree.h"
 #include "StoreDirectory.h"
 #include "Texts.h"
 #include "ZipWriter.h"
@@ -8,58 +7,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
 #include <QToolButton>
 
 #include <iostream>
 
 namespace nuvo::test {
 namespace {
-
-// A main window whose built-in account names a real server with a store tree.
-class StoreDirectoryWindow : public MainWindowFixture {
-protected:
-    StoreDirectoryWindow()
-        : tree(server.publicHtml())
-    {
-        platform.account = server.account();
-    }
-
-    static QList<KeyedRecord> categories(int count)
-    {
-        QList<KeyedRecord> records;
-        for (int i = 0; i < count; ++i)
-            records.append(ServerTree::category(QString::number(16401 + i), "فئة %d"));
-        return records;
-    }
-
-    QListView* list() const { return child<QListView>(ui::kDirectoryList); }
-    QStringList listTexts() const
-    {
-        QStringList out;
-        for (int r = 0; r < list()->model()->rowCount(); ++r)
-            out << list()->model()->index(r, 0).data().toString();
-        return out;
-    }
-    void pick(const QString& text) { pickEntry(text); }
-    QString currentTab() const
-    {
-        return child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName();
-    }
-    nuvo::MainWindow& startShown()
-    {
-        start();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return *form;
-    }
-
-    FtpServer server;
-    ServerTree tree;
-};
 
 TEST_F(StoreDirectoryWindow, UpdateListsCategoriesAndHighlightsTheFirstOfMoreThanTen)
 {
@@ -288,116 +242,6 @@ TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFou
     typeText(search, "الشفاء");
     pick("صيدلية الشفاء");
     EXPECT_EQ(state->store().storeFolder, "shifa");
-}
-
-// Picks store 701 in folder "nour" and returns with the store card shown.
-class StoreCatalogue : public StoreDirectoryWindow {
-protected:
-    void pickStore(const QString& folder = "nour")
-    {
-        ASSERT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"),
-                                         ServerTree::store("701", "متجر النور", "16406", folder)}));
-        startShown();
-        click(ui::kUpdateDirectoryButton);
-        pick("المتاجر");
-        pick("متجر النور");
-        ASSERT_EQ(currentTab(), ui::kStoreCardTab);
-    }
-    QString local(const QString& name) const { return filePath("nour/" + name); }
-    QPushButton* statusButton() const { return child<QPushButton>(ui::kStoreStatusButton); }
-    QPushButton* updateButton() const { return child<QPushButton>(ui::kUpdateProductsButton); }
-};
-
-TEST_F(StoreCatalogue, StatusCheckAndCatalogueUpdate)
-{
-    QStringList catalogue;
-    for (int i = 0; i < 40; ++i)
-        catalogue << ServerTree::keyedLine("1_1", QString::number(i))
-                  << ServerTree::keyedLine("1_5", "1") << ServerTree::keyedLine("1_7", "");
-    ASSERT_TRUE(tree.writeCatalogue("nour", "701", catalogue));
-    ASSERT_TRUE(tree.writeBranches("nour", "701", {"branch"}));
-    ASSERT_TRUE(tree.writeStatus("nour", "2026-12-09"));
-    pickStore();
-
-    // Never updated: reading the last-update file fails; the caption stays.
-    click(ui::kStoreStatusButton);
-    ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().first().contains("lstfldat.txt"));
-    EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
-
-    click(ui::kUpdateProductsButton);
-    EXPECT_EQ(updateButton()->text(), "تم تحميل : 120   سطر  ");
-    EXPECT_EQ(readFileBytes(local("701.jsn")),
-              encodeText(joinLines(catalogue), TextEncoding::Utf8Bom));
-    EXPECT_TRUE(QFile::exists(local("701br.jsn")));
-    EXPECT_EQ(readLines(local("lstfldat.txt")), QStringList{"2026-12-09"});
-    EXPECT_FALSE(QFile::exists(local("filnm1.txt")));
-
-    click(ui::kStoreStatusButton);
-    EXPECT_EQ(statusButton()->text(), "لايوجد اي تحديث عن المعلومات");
-    ASSERT_TRUE(tree.writeStatus("nour", "2026-12-10"));
-    click(ui::kStoreStatusButton);
-    EXPECT_EQ(statusButton()->text(), "يرجى تحديث المعلومات");
-
-    // Picking the store again resets both captions.
-    child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(0);
-    pick("متجر النور");
-    EXPECT_EQ(updateButton()->text(), texts::updateProducts);
-    EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
-}
-
-TEST_F(StoreCatalogue, ACompanyRecordIsWrittenAndTheUpdateEndsThere)
-{
-    ASSERT_TRUE(
-        tree.writeCatalogue("nour", "701",
-                            ServerTree::keyedLines({{{"1_1", "1"}, {"1_5", "2"}, {"1_7", ""}},
-                                                    {{"1_1", "2"}, {"1_5", "1"}, {"1_7", ""}},
-                                                    {{"1_1", "3"},
-                                                     {"1_2", "الشركة"},
-                                                     {"1_4", "16406"},
-                                                     {"1_5", "3"},
-                                                     {"1_6", "ملاحظة"},
-                                                     {"1_7", ""}}})));
-    pickStore();
-    click(ui::kUpdateProductsButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."}) << "no branch file";
-    EXPECT_EQ(readLines(local("filnm1.txt")), QStringList({"3", "الشركة", "16406", "ملاحظة"}));
-    EXPECT_FALSE(QFile::exists(local("lstfldat.txt")));
-}
-
-TEST_F(StoreCatalogue, AStoreFolderThatIsNotAPlainNameIsRefused)
-{
-    // The parent is the shared temporary folder: compare with what was there before.
-    const QDir parent(dir.path() + "/..");
-    const QStringList before = parent.entryList({"x"});
-    for (const QString folder : {"../x", "a/b", ".."}) {
-        SCOPED_TRACE(folder.toStdString());
-        dialogs.clear();
-        pickStore(folder);
-        click(ui::kStoreStatusButton);
-        click(ui::kUpdateProductsButton);
-        ASSERT_EQ(dialogs.errors().size(), 2);
-        EXPECT_TRUE(dialogs.errors().first().contains(folder));
-        EXPECT_EQ(parent.entryList({"x"}), before);
-        EXPECT_FALSE(QFile::exists(filePath("a")));
-    }
-}
-
-TEST_F(StoreCatalogue, WithoutALocalStoreFolderNothingIsFetchedAndTheFolderIsNamed)
-{
-    ASSERT_TRUE(tree.writeStatus("nour", "2026-12-09"));
-    ASSERT_TRUE(tree.writeBranches("nour", "701", {"branch"}));
-    pickStore();
-    // A file where the store's folder belongs: the folder cannot be made.
-    writeFile("nour", "in the way");
-    dialogs.clear();
-    click(ui::kStoreStatusButton);
-    click(ui::kUpdateProductsButton);
-    EXPECT_EQ(dialogs.messages(), QStringList({"nour", "nour"}));
-    EXPECT_TRUE(dialogs.errors().isEmpty()) << "no transfer tried to write into it";
-    EXPECT_EQ(statusButton()->text(), texts::storeStatusReset);
-    EXPECT_EQ(updateButton()->text(), texts::updateProducts);
-    EXPECT_EQ(readFileBytes(filePath("nour")), "in the way");
 }
 
 } // namespace
