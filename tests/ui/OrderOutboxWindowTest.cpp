@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -26,8 +28,8 @@ protected:
     void order(const QString& product, const char* button = ui::kSendOrderButton)
     {
         showTab(0);
-        if (productTexts().contains("مجموعة 1"))
-            tap("مجموعة 1");
+        if (productTexts().contains(u"مجموعة 1"_s))
+            tap(u"مجموعة 1"_s);
         tap(product);
         pressPrice(product);
         dialogs.clear();
@@ -55,12 +57,12 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
     state->setOwnerMode();
     const QStringList logBefore = state->logLines();
     serverDown();
-    order("مادة 100");
-    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
+    order(u"مادة 100"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}));
     EXPECT_TRUE(shop->cart().lines().isEmpty()) << "emptied as a sent order is";
     clock.set(clock.now().addSecs(60));
-    order("مادة 101", ui::kSaleButton);
-    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
+    order(u"مادة 101"_s, ui::kSaleButton);
+    EXPECT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}));
 
     EXPECT_EQ(state->logLines(), logBefore) << "nothing logged before it is sent";
     EXPECT_EQ(outboxFiles().size(), 2);
@@ -68,22 +70,23 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
     EXPECT_FALSE(child<QLabel>("LabelWaitingOrders")->isHidden());
     const QStringList rows = waitingRows();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_TRUE(rows[0].contains("متجر النور") && rows[0].contains("10:30") &&
-                rows[0].contains("500") && rows[0].contains(texts::orderWaiting))
+    EXPECT_TRUE(rows[0].contains(u"متجر النور"_s) && rows[0].contains(u"10:30"_s) &&
+                rows[0].contains(u"500"_s) && rows[0].contains(texts::orderWaiting))
         << rows[0].toStdString();
-    EXPECT_TRUE(rows[1].contains("10:31") && rows[1].contains("505")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].contains(u"10:31"_s) && rows[1].contains(u"505"_s))
+        << rows[1].toStdString();
 
     FtpServerSetup setup;
     setup.logCommands = true;
     FtpServer back(setup);
-    ASSERT_TRUE(QDir().mkpath(back.publicHtml() + "/nour"));
+    ASSERT_TRUE(QDir().mkpath(back.publicHtml() + u"/nour"_s));
     platform.account = back.account();
     dialogs.clear();
     click(shop.get(), ui::kSendWaitingOrdersButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(2)});
-    EXPECT_EQ(readFileBytes(back.publicHtml() + "/nour/0999123456.htms"),
-              orderFile({{"100", "1"}}, "500"));
-    EXPECT_TRUE(QFile::exists(back.publicHtml() + "/nour/09-10:31.uml"));
+    EXPECT_EQ(readFileBytes(back.publicHtml() + u"/nour/0999123456.htms"_s),
+              orderFile({{u"100"_s, u"1"_s}}, u"500"_s));
+    EXPECT_TRUE(QFile::exists(back.publicHtml() + u"/nour/09-10:31.uml"_s));
     const QByteArray commands = back.commandLog();
     EXPECT_LT(commands.indexOf("RNTO"), commands.lastIndexOf("RNTO"));
     EXPECT_LT(commands.indexOf("0999123456.htms"), commands.indexOf(".uml"))
@@ -91,16 +94,16 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
     EXPECT_TRUE(outboxFiles().isEmpty());
     EXPECT_TRUE(child<QLabel>("LabelWaitingOrders")->isHidden());
     for (const QString& row : waitingRows())
-        EXPECT_TRUE(row.contains(texts::orderSentAt.arg("10:31"))) << row.toStdString();
+        EXPECT_TRUE(row.contains(texts::orderSentAt.arg(u"10:31"_s))) << row.toStdString();
     const QStringList logged = readLines(state->logPath()).mid(logBefore.size());
-    EXPECT_EQ(logged.indexOf("طلبية"), 1);
-    EXPECT_GT(logged.indexOf("مبيع"), 1);
+    EXPECT_EQ(logged.indexOf(u"طلبية"_s), 1);
+    EXPECT_GT(logged.indexOf(u"مبيع"_s), 1);
 }
 
 TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsNotTouched)
 {
     openShop();
-    const QByteArray kept = orderFile({{"100", "1"}}, "500");
+    const QByteArray kept = orderFile({{u"100"_s, u"1"_s}}, u"500"_s);
     const struct {
         const char* what;
         QByteArray onServer;
@@ -110,17 +113,17 @@ TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsN
         {"the reply of an earlier send was lost", kept, {texts::waitingOrdersSent.arg(1)}, 0},
         {"same size, other bytes",
          QByteArray(kept).replace("500", "900"),
-         {"الطلب موجود من قبل 0999123456.htms"},
+         {u"الطلب موجود من قبل 0999123456.htms"_s},
          1},
-        {"another order", "an order made elsewhere", {"الطلب موجود من قبل 0999123456.htms"}, 1},
+        {"another order", "an order made elsewhere", {u"الطلب موجود من قبل 0999123456.htms"_s}, 1},
     };
-    const QString remote = storeFolder() + "0999123456.htms";
+    const QString remote = storeFolder() + u"0999123456.htms"_s;
     for (const auto& c : cases) {
         QFile::remove(remote);
         for (const QString& file : outboxFiles())
             QFile::remove(outbox->folder() + file);
         serverDown();
-        order("مادة 100");
+        order(u"مادة 100"_s);
         ASSERT_EQ(outbox->waitingCount(), 1) << c.what;
         writeFileAtomic(remote, c.onServer);
         platform.account = server.account();
@@ -129,8 +132,8 @@ TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsN
         EXPECT_EQ(dialogs.messages(), c.messages) << c.what;
         EXPECT_EQ(outbox->waitingCount(), c.waiting) << c.what;
         EXPECT_EQ(readFileBytes(remote), c.onServer) << c.what << ": the server's file stays";
-        EXPECT_EQ(QDir(storeFolder()).entryList({"*.htms", "*.part"}, QDir::Files),
-                  QStringList{"0999123456.htms"})
+        EXPECT_EQ(QDir(storeFolder()).entryList({u"*.htms"_s, u"*.part"_s}, QDir::Files),
+                  QStringList{u"0999123456.htms"_s})
             << c.what;
     }
 }
@@ -139,7 +142,7 @@ TEST_F(OrderOutboxWindow, OrdersKeptBeforeARestartAreListedAndSentAtStart)
 {
     openShop();
     serverDown();
-    order("مادة 100");
+    order(u"مادة 100"_s);
     ASSERT_EQ(outbox->waitingCount(), 1);
 
     // The program again, over the same data folder.
@@ -152,7 +155,8 @@ TEST_F(OrderOutboxWindow, OrdersKeptBeforeARestartAreListedAndSentAtStart)
     dialogs.clear();
     outbox->start();
     EXPECT_TRUE(waitUntilSent());
-    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
+    EXPECT_EQ(readFileBytes(storeFolder() + u"0999123456.htms"_s),
+              orderFile({{u"100"_s, u"1"_s}}, u"500"_s));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "a try nobody asked for says nothing";
 }
 
@@ -160,7 +164,7 @@ TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTr
 {
     openShop();
     serverDown();
-    order("مادة 100");
+    order(u"مادة 100"_s);
     outbox->start();
     dialogs.clear();
     QTest::qWait(200);
@@ -171,18 +175,19 @@ TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTr
     platform.account = server.account();
     click(form.get(), ui::kUpdateDirectoryButton);
     EXPECT_TRUE(waitUntilSent());
-    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
+    EXPECT_EQ(readFileBytes(storeFolder() + u"0999123456.htms"_s),
+              orderFile({{u"100"_s, u"1"_s}}, u"500"_s));
 
     // And so does the timer.
-    QFile::remove(storeFolder() + "0999123456.htms");
+    QFile::remove(storeFolder() + u"0999123456.htms"_s);
     serverDown();
-    order("مادة 101");
+    order(u"مادة 101"_s);
     ASSERT_EQ(outbox->waitingCount(), 1);
     platform.account = server.account();
     outbox->setRetryInterval(50);
     EXPECT_TRUE(waitUntilSent());
-    EXPECT_TRUE(QFile::exists(storeFolder() + "0999123456.htms"));
-    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}))
+    EXPECT_TRUE(QFile::exists(storeFolder() + u"0999123456.htms"_s));
+    EXPECT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}))
         << "only what the send said";
 }
 
@@ -192,16 +197,16 @@ TEST_F(OrderOutboxWindow, ABackgroundTryTellsOfAConflictOnce)
 {
     openShop();
     serverDown();
-    order("مادة 100");
+    order(u"مادة 100"_s);
     ASSERT_EQ(outbox->waitingCount(), 1);
-    const QString remote = storeFolder() + "0999123456.htms";
+    const QString remote = storeFolder() + u"0999123456.htms"_s;
     writeFileAtomic(remote, "an order made elsewhere");
     platform.account = server.account();
     dialogs.clear();
     outbox->setRetryInterval(50);
     outbox->start();
     QTest::qWait(600);
-    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل 0999123456.htms"});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"الطلب موجود من قبل 0999123456.htms"_s});
     EXPECT_EQ(outbox->waitingCount(), 1);
     EXPECT_EQ(readFileBytes(remote), "an order made elsewhere");
 }
@@ -210,17 +215,17 @@ TEST_F(OrderOutboxWindow, ASendDuringABackgroundTrySaysToTryAgain)
 {
     openShop();
     serverDown();
-    order("مادة 100");
+    order(u"مادة 100"_s);
     ASSERT_EQ(outbox->waitingCount(), 1);
     // A slow server keeps the background try running while the customer presses send.
-    FtpServer slow(QString(), {"--rate", "200"});
-    QDir().mkpath(slow.publicHtml() + "/nour");
+    FtpServer slow(QString(), {u"--rate"_s, u"200"_s});
+    QDir().mkpath(slow.publicHtml() + u"/nour"_s);
     platform.account = slow.account();
     bool running = false;
     bool pressed = false;
     QTimer::singleShot(400, shop.get(), [&] {
         running = storeServer->transfers().isRunning();
-        order("مادة 101");
+        order(u"مادة 101"_s);
         pressed = true;
     });
     outbox->setRetryInterval(50);
@@ -235,7 +240,7 @@ TEST_F(OrderOutboxWindow, AnOutboxWriteCutShortLeavesTheKeptOrdersWhole)
 {
     openShop();
     serverDown();
-    order("مادة 100");
+    order(u"مادة 100"_s);
     ASSERT_EQ(outboxFiles().size(), 1);
     const QString first = outboxFiles().first();
     const QByteArray firstBytes = readFileBytes(outbox->folder() + first);
@@ -246,19 +251,19 @@ TEST_F(OrderOutboxWindow, AnOutboxWriteCutShortLeavesTheKeptOrdersWhole)
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit tight = saved;
-    tight.rlim_cur = rlim_t(orderFile({{"100", "1"}}, "500").size() + 64);
+    tight.rlim_cur = rlim_t(orderFile({{u"100"_s, u"1"_s}}, u"500"_s).size() + 64);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    order("مادة 100");
+    order(u"مادة 100"_s);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"not connected."_s});
     ASSERT_EQ(dialogs.errors().size(), 1) << "the write that failed is named";
     EXPECT_TRUE(dialogs.errors()[0].contains(outbox->folder()));
     EXPECT_EQ(outboxFiles(), QStringList{first}) << "no partial entry";
     EXPECT_EQ(readFileBytes(outbox->folder() + first), firstBytes);
     EXPECT_EQ(shop->cart().lines().size(), 1) << "the unkept order stays in the cart";
-    EXPECT_TRUE(QFile::exists(filePath("0999123456.htms")));
+    EXPECT_TRUE(QFile::exists(filePath(u"0999123456.htms"_s)));
 }
 
 } // namespace

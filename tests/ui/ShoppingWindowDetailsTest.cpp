@@ -9,14 +9,16 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
 TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
 {
     openShop();
-    tap("مجموعة 1");
-    tap("مادة 100");
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
     click(shop.get(), ui::kAddButton);
     click(shop.get(), ui::kBranchesButton);
     ASSERT_EQ(shop->cart().lines().size(), 1);
@@ -24,27 +26,27 @@ TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
     click(form.get(), ui::kStartShoppingButton);
     EXPECT_FALSE(shopChild<QPushButton>(ui::kBranchesButton)->isHidden())
         << "the details start again on the picture, with the branches button";
-    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "--");
-    EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), "");
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), u"--"_s);
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), QString());
     click(shop.get(), ui::kAddButton);
     EXPECT_TRUE(shop->cart().lines().isEmpty());
-    tap("مجموعة 1");
-    tap("مادة 101");
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 101"_s);
     click(shop.get(), ui::kAddButton);
-    EXPECT_EQ(shop->cart().lines(), QStringList{"101=مادة 101=1=505="});
+    EXPECT_EQ(shop->cart().lines(), QStringList{u"101=مادة 101=1=505="_s});
 }
 
 TEST_F(ShoppingWindow, PictureRefreshBeforeAnyTapDoesNothingAndAFetchedPictureIsListedAtOnce)
 {
-    ASSERT_TRUE(tree.writeFile("nour/100.jpg", ServerTree::drawPicture(Qt::red, "100")));
+    ASSERT_TRUE(tree.writeFile(u"nour/100.jpg"_s, ServerTree::drawPicture(Qt::red, u"100"_s)));
     openShop();
     QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
-    tap("مجموعة 1");
-    tap("مادة 100");
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
     const auto listedRed = [this] {
-        const QIcon icon = productIndex("مادة 100").data(Qt::DecorationRole).value<QIcon>();
+        const QIcon icon = productIndex(u"مادة 100"_s).data(Qt::DecorationRole).value<QIcon>();
         const QColor c = icon.pixmap(QSize(70, 60)).toImage().pixelColor(35, 50);
         return c.red() > 200 && c.green() < 50 && c.blue() < 50;
     };
@@ -57,28 +59,30 @@ TEST_F(ShoppingWindow, PictureRefreshBeforeAnyTapDoesNothingAndAFetchedPictureIs
 TEST_F(ShoppingWindow, BranchesPictureRefreshAndSlides)
 {
     ASSERT_TRUE(tree.writeBranches(
-        "nour", "701", {"header", "100:510:فرع المدينة", "101:9:other", "100:520:فرع الريف"}));
+        u"nour"_s, u"701"_s,
+        {u"header"_s, u"100:510:فرع المدينة"_s, u"101:9:other"_s, u"100:520:فرع الريف"_s}));
     for (int n : {1, 2, 5})
         ASSERT_TRUE(tree.writeFile(QStringLiteral("nour/slide%1.jpg").arg(n),
                                    ServerTree::drawPicture(Qt::blue, QString::number(n))));
-    ASSERT_TRUE(tree.writeFile("nour/100.jpg", ServerTree::drawPicture(Qt::red, "100")));
+    ASSERT_TRUE(tree.writeFile(u"nour/100.jpg"_s, ServerTree::drawPicture(Qt::red, u"100"_s)));
     openShop();
-    tap("مجموعة 1");
-    tap("مادة 100");
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
 
     click(shop.get(), ui::kBranchesButton);
     auto* branches = shopChild<QListView>(ui::kBranchList);
     ASSERT_EQ(branches->model()->rowCount(), 2);
-    EXPECT_EQ(branches->model()->index(0, 0).data().toString(), "فرع المدينة");
-    EXPECT_EQ(branches->model()->index(1, 0).data(ProductListModel::PriceRole).toString(), "520");
+    EXPECT_EQ(branches->model()->index(0, 0).data().toString(), u"فرع المدينة"_s);
+    EXPECT_EQ(branches->model()->index(1, 0).data(ProductListModel::PriceRole).toString(),
+              u"520"_s);
 
     EXPECT_TRUE(shopChild<QLabel>(ui::kProductPicture)->pixmap().isNull());
     QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
-    EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
+    EXPECT_TRUE(QFile::exists(filePath(u"nour/100.jpg"_s)));
     EXPECT_FALSE(shopChild<QLabel>(ui::kProductPicture)->pixmap().isNull());
-    QFile::remove(storeFolder() + "100.jpg");
+    QFile::remove(storeFolder() + u"100.jpg"_s);
     QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
-    EXPECT_FALSE(QFile::exists(filePath("nour/100.jpg")));
+    EXPECT_FALSE(QFile::exists(filePath(u"nour/100.jpg"_s)));
     EXPECT_TRUE(shopChild<QLabel>(ui::kProductPicture)->pixmap().isNull());
 
     auto* tiles = shopChild<QListWidget>(ui::kSlideList);
@@ -87,13 +91,13 @@ TEST_F(ShoppingWindow, BranchesPictureRefreshAndSlides)
     QStringList shown;
     for (int i = 0; i < tiles->count(); ++i)
         shown << tiles->item(i)->data(Qt::UserRole).toString();
-    EXPECT_EQ(shown, QStringList({"slide1.jpg", "slide2.jpg", "slide5.jpg"}));
+    EXPECT_EQ(shown, QStringList({u"slide1.jpg"_s, u"slide2.jpg"_s, u"slide5.jpg"_s}));
 
-    QFile::remove(storeFolder() + "slide2.jpg");
-    QFile::remove(storeFolder() + "slide5.jpg");
+    QFile::remove(storeFolder() + u"slide2.jpg"_s);
+    QFile::remove(storeFolder() + u"slide5.jpg"_s);
     QTest::mouseClick(shopChild<QToolButton>(ui::kFetchSlidesButton), Qt::LeftButton);
     EXPECT_EQ(tiles->count(), 1);
-    EXPECT_EQ(QDir(filePath("nour")).entryList({"slide*"}), QStringList{"slide1.jpg"});
+    EXPECT_EQ(QDir(filePath(u"nour"_s)).entryList({u"slide*"_s}), QStringList{u"slide1.jpg"_s});
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     // A slide fills its page however the window is resized after it was shown.

@@ -23,24 +23,26 @@ protected:
 
     static QStringList keyedCatalogue(int groups, int productsPerGroup)
     {
-        QStringList lines{"0"};
+        QStringList lines{QStringLiteral("0")};
         for (int g = 0; g < groups; ++g) {
-            lines << ServerTree::keyedLines({{{"1_1", QString::number(900 + g)},
-                                              {"1_2", "مجموعة " + QString::number(g + 1)},
-                                              {"1_3", "0"},
-                                              {"1_4", "0"},
-                                              {"1_5", "s2"},
-                                              {"1_6", ""},
-                                              {"1_7", ""}}});
+            lines << ServerTree::keyedLines(
+                {{{QStringLiteral("1_1"), QString::number(900 + g)},
+                  {QStringLiteral("1_2"), QStringLiteral("مجموعة ") + QString::number(g + 1)},
+                  {QStringLiteral("1_3"), QStringLiteral("0")},
+                  {QStringLiteral("1_4"), QStringLiteral("0")},
+                  {QStringLiteral("1_5"), QStringLiteral("s2")},
+                  {QStringLiteral("1_6"), QString()},
+                  {QStringLiteral("1_7"), QString()}}});
             for (int p = 0; p < productsPerGroup; ++p) {
                 const int n = 100 * (g + 1) + p;
-                lines << ServerTree::keyedLines({{{"1_1", QString::number(n)},
-                                                  {"1_2", "مادة " + QString::number(n)},
-                                                  {"1_3", QString::number(n * 5)},
-                                                  {"1_4", QString::number(900 + g)},
-                                                  {"1_5", "s1"},
-                                                  {"1_6", "ملاحظة " + QString::number(n)},
-                                                  {"1_7", ""}}});
+                lines << ServerTree::keyedLines(
+                    {{{QStringLiteral("1_1"), QString::number(n)},
+                      {QStringLiteral("1_2"), QStringLiteral("مادة ") + QString::number(n)},
+                      {QStringLiteral("1_3"), QString::number(n * 5)},
+                      {QStringLiteral("1_4"), QString::number(900 + g)},
+                      {QStringLiteral("1_5"), QStringLiteral("s1")},
+                      {QStringLiteral("1_6"), QStringLiteral("ملاحظة ") + QString::number(n)},
+                      {QStringLiteral("1_7"), QString()}}});
             }
         }
         return lines;
@@ -49,9 +51,10 @@ protected:
     // From an empty working directory to the shopping window, as a customer does.
     void openShop(const QStringList& catalogue = keyedCatalogue(2, 3))
     {
-        ASSERT_TRUE(tree.writeCatalogue("nour", "701", catalogue));
-        if (!QFile::exists(storeFolder() + "701br.jsn")) {
-            ASSERT_TRUE(tree.writeBranches("nour", "701", {"branches"}));
+        ASSERT_TRUE(tree.writeCatalogue(QStringLiteral("nour"), QStringLiteral("701"), catalogue));
+        if (!QFile::exists(storeFolder() + QStringLiteral("701br.jsn"))) {
+            ASSERT_TRUE(tree.writeBranches(QStringLiteral("nour"), QStringLiteral("701"),
+                                           {QStringLiteral("branches")}));
         }
         writeFile(kProfileFile, "Ali\r\n0999123456");
         start();
@@ -110,7 +113,7 @@ protected:
     void showTab(int index) { shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(index); }
     void addProducts(const QStringList& names)
     {
-        tap("مجموعة 1");
+        tap(QStringLiteral("مجموعة 1"));
         for (const QString& name : names)
             pressPrice(name);
     }
@@ -153,33 +156,31 @@ protected:
     static QByteArray orderFile(const QList<std::pair<QString, QString>>& items,
                                 const QString& title)
     {
-        QStringList lines{"{", "\"items\": ["};
+        QStringList lines{QStringLiteral("{"), QStringLiteral("\"items\": [")};
         for (const auto& [id, quantity] : items)
-            lines << "{"
-                  << "\"sys\": { \"id\": \"" + id + "\" },"
-                  << "\"fields\": {"
-                  << "\"title\": \"" + title + "\","
-                  << "\"price\":" + quantity + ","
-                  << "\"mtup\":Ali,"
-                  << "\"mtrcode\":0999123456.htms,"
-                  << "\"it_note\":,"
-                  << "}"
-                  << "},";
-        lines.last() = "}";
-        lines << "]"
-              << "}";
-        return QByteArray("\xEF\xBB\xBF") + lines.join("\r\n").toUtf8();
+            lines << QStringLiteral("{")
+                  << QStringLiteral("\"sys\": { \"id\": \"") + id + QStringLiteral("\" },")
+                  << QStringLiteral("\"fields\": {")
+                  << QStringLiteral("\"title\": \"") + title + QStringLiteral("\",")
+                  << QStringLiteral("\"price\":") + quantity + QStringLiteral(",")
+                  << QStringLiteral("\"mtup\":Ali,")
+                  << QStringLiteral("\"mtrcode\":0999123456.htms,")
+                  << QStringLiteral("\"it_note\":,") << QStringLiteral("}") << QStringLiteral("},");
+        lines.last() = QStringLiteral("}");
+        lines << QStringLiteral("]") << QStringLiteral("}");
+        return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8();
     }
     static QString sentMessage(const QString& store, const QString& total)
     {
-        return "تم ارسال الطلب\nالمتجر: " + store + "\nالمجموع: " + total;
+        return QStringLiteral("تم ارسال الطلب\nالمتجر: ") + store + QStringLiteral("\nالمجموع: ") +
+               total;
     }
 
     std::unique_ptr<nuvo::ShoppingWindow> shop;
     struct RecordingSms final : SmsSender {
         void send(const QString& number, const QString& text) override
         {
-            sent.append(number + " <- " + text);
+            sent.append(number + QStringLiteral(" <- ") + text);
         }
         QStringList sent;
     } sms;

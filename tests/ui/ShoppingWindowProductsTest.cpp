@@ -4,46 +4,48 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
 TEST_F(ShoppingWindow, ListingModesGroupTapAndThePriceButton)
 {
     openShop();
-    EXPECT_EQ(shopTab(), ui::kStoreTab);
-    EXPECT_EQ(productTexts(), QStringList({"مجموعة 1", "مجموعة 2"}));
+    EXPECT_EQ(shopTab(), QString::fromLatin1(ui::kStoreTab));
+    EXPECT_EQ(productTexts(), QStringList({u"مجموعة 1"_s, u"مجموعة 2"_s}));
     EXPECT_EQ(shop->listLevel(), 2);
 
-    pressPrice("مجموعة 1");
-    EXPECT_EQ(shopTab(), ui::kDetailsTab)
+    pressPrice(u"مجموعة 1"_s);
+    EXPECT_EQ(shopTab(), QString::fromLatin1(ui::kDetailsTab))
         << "at the group level the price button shows the details";
-    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "اسم امادة : مجموعة 1");
-    EXPECT_EQ(productTexts(), QStringList({"مادة 100", "مادة 101", "مادة 102"}))
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), u"اسم امادة : مجموعة 1"_s);
+    EXPECT_EQ(productTexts(), QStringList({u"مادة 100"_s, u"مادة 101"_s, u"مادة 102"_s}))
         << "the press is a tap on the group";
     EXPECT_EQ(shop->cart().lines().size(), 0);
     shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(0);
     click(shop.get(), ui::kGroupsButton);
 
-    tap("مجموعة 2");
+    tap(u"مجموعة 2"_s);
     EXPECT_EQ(shop->listLevel(), 1);
-    EXPECT_EQ(productTexts(), QStringList({"مادة 200", "مادة 201", "مادة 202"}));
-    tap("مادة 201");
-    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), "اسم امادة : مادة 201");
-    EXPECT_EQ(shopChild<QLabel>(ui::kProductPriceLabel)->text(), "السعر : 1005");
-    EXPECT_EQ(shopChild<QLabel>(ui::kProductNumberLabel)->text(), "الرقم : 201");
-    EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), "ملاحظة 201");
+    EXPECT_EQ(productTexts(), QStringList({u"مادة 200"_s, u"مادة 201"_s, u"مادة 202"_s}));
+    tap(u"مادة 201"_s);
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), u"اسم امادة : مادة 201"_s);
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductPriceLabel)->text(), u"السعر : 1005"_s);
+    EXPECT_EQ(shopChild<QLabel>(ui::kProductNumberLabel)->text(), u"الرقم : 201"_s);
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kProductNote)->toPlainText(), u"ملاحظة 201"_s);
     EXPECT_EQ(productTexts().size(), 3) << "a tap at the product level only shows the details";
 
-    pressPrice("مادة 201");
-    EXPECT_EQ(shop->cart().lines(), QStringList{"201=مادة 201=1=1005="});
-    EXPECT_EQ(shopChild<QLineEdit>(ui::kLastAddedEdit)->text(), "مادة 201");
-    EXPECT_EQ(shopChild<QLineEdit>(ui::kGeneralTotalEdit)->text(), "1005");
+    pressPrice(u"مادة 201"_s);
+    EXPECT_EQ(shop->cart().lines(), QStringList{u"201=مادة 201=1=1005="_s});
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kLastAddedEdit)->text(), u"مادة 201"_s);
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kGeneralTotalEdit)->text(), u"1005"_s);
 
     click(shop.get(), ui::kAllProductsButton);
     EXPECT_EQ(productTexts().size(), 6);
-    shopChild<QLineEdit>(ui::kProductSearch)->setText("202");
-    EXPECT_EQ(productTexts(), QStringList{"مادة 202"});
-    shopChild<QLineEdit>(ui::kProductSearch)->setText("ماده");
+    shopChild<QLineEdit>(ui::kProductSearch)->setText(u"202"_s);
+    EXPECT_EQ(productTexts(), QStringList{u"مادة 202"_s});
+    shopChild<QLineEdit>(ui::kProductSearch)->setText(u"ماده"_s);
     EXPECT_EQ(productTexts().size(), 6) << "ة and ه match";
 }
 
@@ -67,29 +69,29 @@ TEST_F(ShoppingWindow, ALetterThatKeepsEveryEntryKeepsTheList)
     openShop(keyedCatalogue(11, 0));
     ASSERT_TRUE(products()->currentIndex().isValid());
     auto* search = shopChild<QLineEdit>(ui::kProductSearch);
-    QTest::keyClicks(search, "1");
+    QTest::keyClicks(search, u"1"_s);
     EXPECT_EQ(productTexts().size(), 3) << "1, 10 and 11";
     EXPECT_FALSE(products()->currentIndex().isValid());
     products()->setCurrentIndex(products()->model()->index(1, 0));
-    search->setText("مجموعه 1");
-    EXPECT_EQ(productTexts(), QStringList({"مجموعة 1", "مجموعة 10", "مجموعة 11"}));
+    search->setText(u"مجموعه 1"_s);
+    EXPECT_EQ(productTexts(), QStringList({u"مجموعة 1"_s, u"مجموعة 10"_s, u"مجموعة 11"_s}));
     EXPECT_EQ(products()->currentIndex().row(), 1) << "the same entries are listed";
-    QTest::keyClicks(search, "0");
-    EXPECT_EQ(productTexts(), QStringList{"مجموعة 10"});
+    QTest::keyClicks(search, u"0"_s);
+    EXPECT_EQ(productTexts(), QStringList{u"مجموعة 10"_s});
 }
 
 TEST_F(ShoppingWindow, CompactCatalogueAndOwnerMode)
 {
-    openShop({"1", "s2:0!12!0!Drinks+cold", "h2:0!13!0!Hidden", "s1:12!121!3!Juice"});
-    EXPECT_EQ(productTexts(), QStringList{"Drinks"});
-    tap("Drinks");
-    EXPECT_EQ(productTexts(), QStringList{"Juice"});
+    openShop({u"1"_s, u"s2:0!12!0!Drinks+cold"_s, u"h2:0!13!0!Hidden"_s, u"s1:12!121!3!Juice"_s});
+    EXPECT_EQ(productTexts(), QStringList{u"Drinks"_s});
+    tap(u"Drinks"_s);
+    EXPECT_EQ(productTexts(), QStringList{u"Juice"_s});
     EXPECT_FALSE(shopChild<QPushButton>(ui::kVideoButton)->isVisible()) << "no video link";
     EXPECT_FALSE(shopChild<QWidget>(ui::kOwnerPanel)->isVisible());
 
     state->setOwnerMode();
     click(form.get(), ui::kStartShoppingButton);
-    EXPECT_EQ(productTexts(), QStringList({"Drinks", "Hidden"}));
+    EXPECT_EQ(productTexts(), QStringList({u"Drinks"_s, u"Hidden"_s}));
     shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(1);
     EXPECT_TRUE(shopChild<QWidget>(ui::kOwnerPanel)->isVisible());
 }
@@ -102,12 +104,12 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
     form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
     form->show();
     click(form.get(), ui::kUpdateDirectoryButton);
-    pickEntry("المتاجر");
-    pickEntry("متجر النور");
+    pickEntry(u"المتاجر"_s);
+    pickEntry(u"متجر النور"_s);
     click(form.get(), ui::kStartShoppingButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"الرجاء تحديث المنتجات"});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"الرجاء تحديث المنتجات"_s});
     EXPECT_FALSE(shop->isVisible());
-    EXPECT_EQ(readLines(filePath(kProfileFile)), QStringList({"Ali", "0999"}))
+    EXPECT_EQ(readLines(filePath(kProfileFile)), QStringList({u"Ali"_s, u"0999"_s}))
         << "saved, two lines";
 }
 
@@ -121,12 +123,12 @@ TEST_F(ShoppingWindow, ADoubleClickOnACategoryListsItsStoresOnly)
     ASSERT_EQ(list->model()->rowCount(), 1);
     doubleClick(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
     ASSERT_EQ(list->model()->rowCount(), 1);
-    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "متجر النور");
-    EXPECT_EQ(state->store().storeFolder, "") << "no store was picked";
-    EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem4");
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), u"متجر النور"_s);
+    EXPECT_EQ(state->store().storeFolder, QString()) << "no store was picked";
+    EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), u"TabItem4"_s);
 
-    pickEntry("متجر النور");
-    EXPECT_EQ(state->store().storeFolder, "nour");
+    pickEntry(u"متجر النور"_s);
+    EXPECT_EQ(state->store().storeFolder, u"nour"_s);
 }
 
 TEST_F(ShoppingWindow, APriceButtonAddsTheProductOfItsOwnRow)
@@ -136,32 +138,32 @@ TEST_F(ShoppingWindow, APriceButtonAddsTheProductOfItsOwnRow)
         const char* pressed;
         const char* line;
     } cases[] = {
-        {{"مجموعة 1"}, "مادة 101", "101=مادة 101=1=505="},
-        {{"مجموعة 1", "مادة 100"}, "مادة 102", "102=مادة 102=1=510="},
+        {{u"مجموعة 1"_s}, "مادة 101", "101=مادة 101=1=505="},
+        {{u"مجموعة 1"_s, u"مادة 100"_s}, "مادة 102", "102=مادة 102=1=510="},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pressed);
         openShop();
         for (const QString& entry : c.tapped)
             tap(entry);
-        pressPrice(c.pressed);
-        EXPECT_EQ(shop->cart().lines(), QStringList{c.line});
+        pressPrice(QString::fromUtf8(c.pressed));
+        EXPECT_EQ(shop->cart().lines(), QStringList{QString::fromUtf8(c.line)});
         EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(),
-                  QString("اسم امادة : ") + c.pressed)
+                  u"اسم امادة : "_s + QString::fromUtf8(c.pressed))
             << "the details show what was added";
     }
 }
 
 TEST_F(ShoppingWindow, AGroupsButtonAndAGroupsDetailsNeverAddAnything)
 {
-    openShop({"1", "s2:0!12!0!Drinks", "s2:12!13!0!Hot", "s1:12!121!3!Juice"});
-    tap("Drinks");
-    EXPECT_EQ(productTexts(), QStringList({"Hot", "Juice"}));
-    pressPrice("Hot");
+    openShop({u"1"_s, u"s2:0!12!0!Drinks"_s, u"s2:12!13!0!Hot"_s, u"s1:12!121!3!Juice"_s});
+    tap(u"Drinks"_s);
+    EXPECT_EQ(productTexts(), QStringList({u"Hot"_s, u"Juice"_s}));
+    pressPrice(u"Hot"_s);
     click(shop.get(), ui::kAddButton);
     EXPECT_TRUE(shop->cart().lines().isEmpty());
-    pressPrice("Juice");
-    EXPECT_EQ(shop->cart().lines(), QStringList{"121=Juice=1=3="});
+    pressPrice(u"Juice"_s);
+    EXPECT_EQ(shop->cart().lines(), QStringList{u"121=Juice=1=3="_s});
 }
 
 } // namespace

@@ -7,79 +7,82 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
 TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
 {
     openShop();
-    tap("مجموعة 1");
-    tap("مادة 100");
-    pressPrice("مادة 100");
-    shopChild<QLineEdit>(ui::kQuantityEdit)->setText("2");
-    tap("مادة 101");
-    pressPrice("مادة 101");
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
+    shopChild<QLineEdit>(ui::kQuantityEdit)->setText(u"2"_s);
+    tap(u"مادة 101"_s);
+    pressPrice(u"مادة 101"_s);
     shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(1);
-    shopChild<QTextEdit>(ui::kOrderNote)->setPlainText("بدون سكر");
+    shopChild<QTextEdit>(ui::kOrderNote)->setPlainText(u"بدون سكر"_s);
     const QStringList logBefore = state->logLines();
 
     click(shop.get(), ui::kSendOrderButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "1,510")});
-    const QStringList expected = {"{",
-                                  "\"items\": [",
-                                  "{",
-                                  "\"sys\": { \"id\": \"100\" },",
-                                  "\"fields\": {",
-                                  "\"title\": \"1,510\",",
-                                  "\"price\":1,",
-                                  "\"mtup\":Ali,",
-                                  "\"mtrcode\":0999123456.htms,",
-                                  "\"it_note\":بدون سكر,",
-                                  "}",
-                                  "},",
-                                  "{",
-                                  "\"sys\": { \"id\": \"101\" },",
-                                  "\"fields\": {",
-                                  "\"title\": \"1,510\",",
-                                  "\"price\":2,",
-                                  "\"mtup\":Ali,",
-                                  "\"mtrcode\":0999123456.htms,",
-                                  "\"it_note\":بدون سكر,",
-                                  "}",
-                                  "}",
-                                  "]",
-                                  "}"};
-    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"),
-              QByteArray("\xEF\xBB\xBF") + expected.join("\r\n").toUtf8());
-    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms"))) << "the sent file is not kept";
-    EXPECT_EQ(readLines(state->logPath()).mid(logBefore.size()),
-              QStringList({dateTimeStamp(clock.now()), "طلبية", " ", "مادة 100:1:500:500:100",
-                           "مادة 101:2:505:1010:101", "::::", " "}));
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage(u"متجر النور"_s, u"1,510"_s)});
+    const QStringList expected = {u"{"_s,
+                                  u"\"items\": ["_s,
+                                  u"{"_s,
+                                  u"\"sys\": { \"id\": \"100\" },"_s,
+                                  u"\"fields\": {"_s,
+                                  u"\"title\": \"1,510\","_s,
+                                  u"\"price\":1,"_s,
+                                  u"\"mtup\":Ali,"_s,
+                                  u"\"mtrcode\":0999123456.htms,"_s,
+                                  u"\"it_note\":بدون سكر,"_s,
+                                  u"}"_s,
+                                  u"},"_s,
+                                  u"{"_s,
+                                  u"\"sys\": { \"id\": \"101\" },"_s,
+                                  u"\"fields\": {"_s,
+                                  u"\"title\": \"1,510\","_s,
+                                  u"\"price\":2,"_s,
+                                  u"\"mtup\":Ali,"_s,
+                                  u"\"mtrcode\":0999123456.htms,"_s,
+                                  u"\"it_note\":بدون سكر,"_s,
+                                  u"}"_s,
+                                  u"}"_s,
+                                  u"]"_s,
+                                  u"}"_s};
+    EXPECT_EQ(readFileBytes(storeFolder() + u"0999123456.htms"_s),
+              QByteArray("\xEF\xBB\xBF") + expected.join(u"\r\n"_s).toUtf8());
+    EXPECT_FALSE(QFile::exists(filePath(u"0999123456.htms"_s))) << "the sent file is not kept";
+    EXPECT_EQ(
+        readLines(state->logPath()).mid(logBefore.size()),
+        QStringList({dateTimeStamp(clock.now()), u"طلبية"_s, u" "_s, u"مادة 100:1:500:500:100"_s,
+                     u"مادة 101:2:505:1010:101"_s, u"::::"_s, u" "_s}));
     EXPECT_TRUE(shop->cart().lines().isEmpty());
-    EXPECT_EQ(shopChild<QTextEdit>(ui::kOrderNote)->toPlainText(), "");
-    EXPECT_EQ(shopChild<QLineEdit>(ui::kQuantityEdit)->text(), "1");
-    EXPECT_EQ(shopChild<QLineEdit>(ui::kOrderStampEdit)->text(), "0999123456");
-    EXPECT_EQ(child<QLineEdit>("TMSFMXEdit13")->text(), "0999123456");
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kOrderNote)->toPlainText(), QString());
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kQuantityEdit)->text(), u"1"_s);
+    EXPECT_EQ(shopChild<QLineEdit>(ui::kOrderStampEdit)->text(), u"0999123456"_s);
+    EXPECT_EQ(child<QLineEdit>("TMSFMXEdit13")->text(), u"0999123456"_s);
 
     // The same order again: the store has not taken the first one yet.
     shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(0);
-    tap("مادة 100");
-    pressPrice("مادة 100");
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
     const QStringList cartBefore = shop->cart().lines();
     const QStringList logAfterFirst = readLines(state->logPath());
     dialogs.clear();
     click(shop.get(), ui::kSendOrderButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل "});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"الطلب موجود من قبل "_s});
     EXPECT_EQ(shop->cart().lines(), cartBefore);
     EXPECT_EQ(state->logLines(), logAfterFirst) << "the record of a refused order is dropped";
-    EXPECT_TRUE(QFile::exists(filePath("0999123456.htms"))) << "the refused order stays here";
+    EXPECT_TRUE(QFile::exists(filePath(u"0999123456.htms"_s))) << "the refused order stays here";
 
     // With the server down the order goes into the outbox and the cart starts afresh.
     server.stop();
     dialogs.clear();
     click(shop.get(), ui::kSendOrderButton);
-    EXPECT_EQ(dialogs.messages(), QStringList({"not connected.", texts::orderKept}));
-    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms")));
+    EXPECT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}));
+    EXPECT_FALSE(QFile::exists(filePath(u"0999123456.htms"_s)));
     EXPECT_EQ(outbox->waitingCount(), 1);
     EXPECT_TRUE(shop->cart().lines().isEmpty());
     EXPECT_EQ(state->logLines(), logAfterFirst) << "logged once it is sent";
@@ -89,45 +92,45 @@ TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetry
 {
     openShop();
     // A server that keeps the first 10 bytes of the next two uploads, then drops the connection.
-    FtpServer cutting(QString(), {"--cut-uploads", "2", "--cut-at", "10"});
-    QDir().mkpath(cutting.publicHtml() + "/nour");
+    FtpServer cutting(QString(), {u"--cut-uploads"_s, u"2"_s, u"--cut-at"_s, u"10"_s});
+    QDir().mkpath(cutting.publicHtml() + u"/nour"_s);
     platform.account = cutting.account();
-    tap("مجموعة 1");
-    tap("مادة 100");
-    pressPrice("مادة 100");
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
     const QStringList cart = shop->cart().lines();
 
     click(shop.get(), ui::kSendOrderButton);
-    EXPECT_EQ(dialogs.messages(), QStringList({"file not exist at all.", texts::orderKept}));
-    EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty())
+    EXPECT_EQ(dialogs.messages(), QStringList({u"file not exist at all."_s, texts::orderKept}));
+    EXPECT_TRUE(QDir(cutting.publicHtml() + u"/nour"_s).isEmpty())
         << "no partial order, and the temporary upload is removed";
-    EXPECT_FALSE(QFile::exists(filePath("0999123456.htms"))) << "it waits in the outbox";
+    EXPECT_FALSE(QFile::exists(filePath(u"0999123456.htms"_s))) << "it waits in the outbox";
     EXPECT_TRUE(shop->cart().lines().isEmpty());
     ASSERT_EQ(outbox->waitingCount(), 1);
     const QByteArray order = outbox->orders().first().document;
-    EXPECT_EQ(order, orderFile({{"100", "1"}}, "500"));
+    EXPECT_EQ(order, orderFile({{u"100"_s, u"1"_s}}, u"500"_s));
 
     // The retry is cut too: the order still waits, nothing under its name.
     dialogs.clear();
     click(shop.get(), ui::kSendWaitingOrdersButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_TRUE(QDir(cutting.publicHtml() + "/nour").isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
+    EXPECT_TRUE(QDir(cutting.publicHtml() + u"/nour"_s).isEmpty());
     EXPECT_EQ(outbox->waitingCount(), 1);
 
     dialogs.clear();
     click(shop.get(), ui::kSendWaitingOrdersButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(1)})
         << "not refused as a duplicate";
-    EXPECT_EQ(readFileBytes(cutting.publicHtml() + "/nour/0999123456.htms"), order);
-    EXPECT_EQ(QDir(cutting.publicHtml() + "/nour").entryList(QDir::Files | QDir::Hidden),
-              QStringList{"0999123456.htms"});
+    EXPECT_EQ(readFileBytes(cutting.publicHtml() + u"/nour/0999123456.htms"_s), order);
+    EXPECT_EQ(QDir(cutting.publicHtml() + u"/nour"_s).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"0999123456.htms"_s});
     EXPECT_EQ(outbox->waitingCount(), 0);
 }
 
 TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
 {
     openShop();
-    addProducts({"مادة 100"});
+    addProducts({u"مادة 100"_s});
     for (const QString& mobile : {texts::placeholderMobile, QString(), QStringLiteral("   ")}) {
         SCOPED_TRACE(mobile.toStdString());
         auto* field = child<QLineEdit>("TMSFMXEdit13");
@@ -137,11 +140,12 @@ TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
         dialogs.clear();
         dialogs.queueAnswer(true);
         click(shop.get(), ui::kSendOrderButton);
-        EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question),
-                  QStringList{"يرجى ادخال رقم الموبايل\nهل تريد الانتقال الى حقل رقم الموبايل؟"});
+        EXPECT_EQ(
+            dialogs.texts(RecordingDialogs::Kind::Question),
+            QStringList{u"يرجى ادخال رقم الموبايل\nهل تريد الانتقال الى حقل رقم الموبايل؟"_s});
         EXPECT_EQ(form->focusWidget(), field);
-        EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), "TabItem4");
-        EXPECT_TRUE(QDir(storeFolder()).entryList({"*.htms"}).isEmpty());
+        EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), u"TabItem4"_s);
+        EXPECT_TRUE(QDir(storeFolder()).entryList({u"*.htms"_s}).isEmpty());
         EXPECT_EQ(shop->cart().lines().size(), 1);
     }
 }
@@ -158,20 +162,21 @@ TEST_F(ShoppingWindow, OwnerRecordsAreNamedByTheMinuteAndASecondInTheSameMinuteI
                  {ui::kPurchaseButton, "09-14:05.umb"},
                  {ui::kPaymentButton, "09-14:05.umd"},
                  {ui::kReceiptButton, "09-14:05.umk"}};
-    tap("مجموعة 1");
+    tap(u"مجموعة 1"_s);
     for (const auto& k : kinds) {
-        tap("مادة 100");
-        pressPrice("مادة 100");
+        tap(u"مادة 100"_s);
+        pressPrice(u"مادة 100"_s);
         dialogs.clear();
         click(shop.get(), k.button);
-        EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")}) << k.button;
-        EXPECT_TRUE(QFile::exists(storeFolder() + k.file)) << k.file;
+        EXPECT_EQ(dialogs.messages(), QStringList{sentMessage(u"متجر النور"_s, u"500"_s)})
+            << k.button;
+        EXPECT_TRUE(QFile::exists(storeFolder() + QString::fromUtf8(k.file))) << k.file;
     }
-    tap("مادة 100");
-    pressPrice("مادة 100");
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
     dialogs.clear();
     click(shop.get(), ui::kSaleButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"الطلب موجود من قبل "});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"الطلب موجود من قبل "_s});
     EXPECT_EQ(shop->cart().lines().size(), 1);
 }
 
@@ -179,36 +184,38 @@ TEST_F(ShoppingWindow, SharingButtons)
 {
     openShop();
     CompanyLogin login = state->companyLogin();
-    login.mobile = "0944000111";
+    login.mobile = u"0944000111"_s;
     state->setCompanyLogin(login);
-    shopChild<QTextEdit>(ui::kOrderNote)->setPlainText("سطر اول\nسطر ثان");
+    shopChild<QTextEdit>(ui::kOrderNote)->setPlainText(u"سطر اول\nسطر ثان"_s);
     click(shop.get(), ui::kTextMessageButton);
-    EXPECT_EQ(sms.sent, QStringList{"0944000111 <- طلبية السيد:Aliسطر اول\r\nسطر ثان"});
+    EXPECT_EQ(sms.sent, QStringList{u"0944000111 <- طلبية السيد:Aliسطر اول\r\nسطر ثان"_s});
     click(shop.get(), ui::kWhatsAppButton);
-    EXPECT_EQ(urlOpener.opened, QStringList{"https://web.whatsapp.com/"});
+    EXPECT_EQ(urlOpener.opened, QStringList{u"https://web.whatsapp.com/"_s});
     click(shop.get(), ui::kPrintButton);
     EXPECT_EQ(urlOpener.opened.size(), 3) << "its click and its release each open the page";
 }
 
 TEST_F(ShoppingWindow, TheWindowKeepsTheStoreItWasOpenedFor)
 {
-    ASSERT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"),
-                                     ServerTree::store("701", "متجر النور", "16406", "nour"),
-                                     ServerTree::store("702", "متجر الشام", "16406", "sham")}));
-    ASSERT_TRUE(tree.writeCatalogue("sham", "702", keyedCatalogue(1, 1)));
-    ASSERT_TRUE(tree.writeFile("nour/100.jpg", ServerTree::drawPicture(Qt::red, "100")));
+    ASSERT_TRUE(
+        tree.writeDirectory({ServerTree::category(u"16406"_s, u"المتاجر"_s),
+                             ServerTree::store(u"701"_s, u"متجر النور"_s, u"16406"_s, u"nour"_s),
+                             ServerTree::store(u"702"_s, u"متجر الشام"_s, u"16406"_s, u"sham"_s)}));
+    ASSERT_TRUE(tree.writeCatalogue(u"sham"_s, u"702"_s, keyedCatalogue(1, 1)));
+    ASSERT_TRUE(tree.writeFile(u"nour/100.jpg"_s, ServerTree::drawPicture(Qt::red, u"100"_s)));
     openShop();
-    addProducts({"مادة 100"});
+    addProducts({u"مادة 100"_s});
 
-    pickEntry("متجر الشام");
-    ASSERT_EQ(state->store().storeFolder, "sham") << "the main window moved on to another store";
+    pickEntry(u"متجر الشام"_s);
+    ASSERT_EQ(state->store().storeFolder, u"sham"_s) << "the main window moved on to another store";
     QTest::mouseClick(shopChild<QToolButton>(ui::kRefreshPictureButton), Qt::LeftButton);
-    EXPECT_TRUE(QFile::exists(filePath("nour/100.jpg")));
+    EXPECT_TRUE(QFile::exists(filePath(u"nour/100.jpg"_s)));
     showTab(1);
     click(shop.get(), ui::kSendOrderButton);
-    EXPECT_EQ(readFileBytes(storeFolder() + "0999123456.htms"), orderFile({{"100", "1"}}, "500"));
-    EXPECT_TRUE(QDir(server.publicHtml() + "/sham").entryList({"*.htms"}).isEmpty());
-    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage("متجر النور", "500")});
+    EXPECT_EQ(readFileBytes(storeFolder() + u"0999123456.htms"_s),
+              orderFile({{u"100"_s, u"1"_s}}, u"500"_s));
+    EXPECT_TRUE(QDir(server.publicHtml() + u"/sham"_s).entryList({u"*.htms"_s}).isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage(u"متجر النور"_s, u"500"_s)});
 }
 
 } // namespace

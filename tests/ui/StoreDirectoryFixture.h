@@ -23,7 +23,8 @@ protected:
     {
         QList<KeyedRecord> records;
         for (int i = 0; i < count; ++i)
-            records.append(ServerTree::category(QString::number(16401 + i), "فئة %d"));
+            records.append(
+                ServerTree::category(QString::number(16401 + i), QStringLiteral("فئة %d")));
         return records;
     }
 
