@@ -18,14 +18,11 @@ namespace {
 
 TEST(PlainNames, HostileNamesAreRefused)
 {
-    for (const QString& name :
-         {QString(u".."_s), QString(u"../x"_s), QString(u"a/b"_s), QString(u"a\\b"_s), QString(),
-          QString(u"."_s), QString(u"a"_s) + QChar(0) + u"b"_s, QString(256, u'x'),
-          QString(128, u'م')})
+    for (const QString& name : {u".."_s, u"../x"_s, u"a/b"_s, u"a\\b"_s, QString(), u"."_s,
+                                u"a"_s + QChar(0) + u"b"_s, QString(256, u'x'), QString(128, u'م')})
         EXPECT_FALSE(isPlainName(name)) << name.toStdString();
-    for (const QString& name :
-         {QString(u"nour"_s), QString(u"0999.htms"_s), QString(u"...dddd"_s), QString(u".dddd"_s),
-          QString(u"متجر النور"_s), QString(u"09-14:05.uml"_s), QString(255, u'x')})
+    for (const QString& name : {u"nour"_s, u"0999.htms"_s, u"...dddd"_s, u".dddd"_s,
+                                u"متجر النور"_s, u"09-14:05.uml"_s, QString(255, u'x')})
         EXPECT_TRUE(isPlainName(name)) << name.toStdString();
     EXPECT_THROW(requirePlainName(u"a/b"_s), FileError);
 }

@@ -93,7 +93,7 @@ TEST(ZipExtraction, ASmallArchiveCannotFillTheDisk)
     // Forty members of 1 MiB each stay under the ratio floor one by one, not together.
     QList<ZipMember> many{{u"12.jsn"_s, "catalogue"}};
     for (int i = 0; i < 40; ++i)
-        many.append({QString(u"z%1.bin"_s).arg(i), QByteArray(1 << 20, 0)});
+        many.append({u"z%1.bin"_s.arg(i), QByteArray(1 << 20, 0)});
     const QString spread = dir.filePath(u"spread.zip"_s);
     ASSERT_TRUE(writeZip(spread, many));
     // A catalogue that packs as text does: about 4 to 1.
