@@ -66,8 +66,8 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
 
     EXPECT_EQ(state->logLines(), logBefore) << "nothing logged before it is sent";
     EXPECT_EQ(outboxFiles().size(), 2);
-    EXPECT_EQ(child<QLabel>("LabelWaitingOrders")->text(), texts::waitingCount.arg(2));
-    EXPECT_FALSE(child<QLabel>("LabelWaitingOrders")->isHidden());
+    EXPECT_EQ(child<QLabel>(ui::kWaitingOrdersLabel)->text(), texts::waitingCount.arg(2));
+    EXPECT_FALSE(child<QLabel>(ui::kWaitingOrdersLabel)->isHidden());
     const QStringList rows = waitingRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].contains(u"متجر النور"_s) && rows[0].contains(u"10:30"_s) &&
@@ -92,7 +92,7 @@ TEST_F(OrderOutboxWindow, KeptOrdersAreListedAndSentInTheOrderMadeWhenTheServerI
     EXPECT_LT(commands.indexOf("0999123456.htms"), commands.indexOf(".uml"))
         << "sent in the order made";
     EXPECT_TRUE(outboxFiles().isEmpty());
-    EXPECT_TRUE(child<QLabel>("LabelWaitingOrders")->isHidden());
+    EXPECT_TRUE(child<QLabel>(ui::kWaitingOrdersLabel)->isHidden());
     for (const QString& row : waitingRows())
         EXPECT_TRUE(row.contains(texts::orderSentAt.arg(u"10:31"_s))) << row.toStdString();
     const QStringList logged = readLines(state->logPath()).mid(logBefore.size());
@@ -149,7 +149,7 @@ TEST_F(OrderOutboxWindow, OrdersKeptBeforeARestartAreListedAndSentAtStart)
     shop.reset();
     platform.account = server.account();
     openShop();
-    EXPECT_EQ(child<QLabel>("LabelWaitingOrders")->text(), texts::waitingCount.arg(1));
+    EXPECT_EQ(child<QLabel>(ui::kWaitingOrdersLabel)->text(), texts::waitingCount.arg(1));
     ASSERT_EQ(waitingRows().size(), 1);
     EXPECT_TRUE(waitingRows()[0].contains(texts::orderWaiting));
     dialogs.clear();

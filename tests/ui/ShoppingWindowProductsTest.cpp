@@ -125,7 +125,8 @@ TEST_F(ShoppingWindow, ADoubleClickOnACategoryListsItsStoresOnly)
     ASSERT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), u"متجر النور"_s);
     EXPECT_EQ(state->store().storeFolder, QString()) << "no store was picked";
-    EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), u"TabItem4"_s);
+    EXPECT_EQ(child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName(),
+              QString::fromLatin1(ui::kCompaniesTab));
 
     pickEntry(u"متجر النور"_s);
     EXPECT_EQ(state->store().storeFolder, u"nour"_s);

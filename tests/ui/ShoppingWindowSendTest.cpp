@@ -62,7 +62,7 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     EXPECT_EQ(shopChild<QTextEdit>(ui::kOrderNote)->toPlainText(), QString());
     EXPECT_EQ(shopChild<QLineEdit>(ui::kQuantityEdit)->text(), u"1"_s);
     EXPECT_EQ(shopChild<QLineEdit>(ui::kOrderStampEdit)->text(), u"0999123456"_s);
-    EXPECT_EQ(child<QLineEdit>("TMSFMXEdit13")->text(), u"0999123456"_s);
+    EXPECT_EQ(child<QLineEdit>(ui::kMobileEdit)->text(), u"0999123456"_s);
 
     // The same order again: the store has not taken the first one yet.
     shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(0);
@@ -133,9 +133,9 @@ TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
     addProducts({u"مادة 100"_s});
     for (const QString& mobile : {texts::placeholderMobile, QString(), QStringLiteral("   ")}) {
         SCOPED_TRACE(mobile.toStdString());
-        auto* field = child<QLineEdit>("TMSFMXEdit13");
+        auto* field = child<QLineEdit>(ui::kMobileEdit);
         field->setText(mobile);
-        child<QTabWidget>("TabControl1")->setCurrentIndex(1);
+        child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(1);
         shop->activateWindow();
         dialogs.clear();
         dialogs.queueAnswer(true);
@@ -144,7 +144,8 @@ TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
             dialogs.texts(RecordingDialogs::Kind::Question),
             QStringList{u"يرجى ادخال رقم الموبايل\nهل تريد الانتقال الى حقل رقم الموبايل؟"_s});
         EXPECT_EQ(form->focusWidget(), field);
-        EXPECT_EQ(child<QTabWidget>("TabControl1")->currentWidget()->objectName(), u"TabItem4"_s);
+        EXPECT_EQ(child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName(),
+                  QString::fromLatin1(ui::kCompaniesTab));
         EXPECT_TRUE(QDir(storeFolder()).entryList({u"*.htms"_s}).isEmpty());
         EXPECT_EQ(shop->cart().lines().size(), 1);
     }
