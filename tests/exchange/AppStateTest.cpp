@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -17,10 +19,10 @@ TEST(AppState, EachSharedValueTellsItsChangeOnceAndARepeatNotAtAll)
     AppState state(dir.path());
 
     CurrentStore store;
-    store.storeFolder = "nour";
-    store.mobile = "0933111222";
+    store.storeFolder = u"nour"_s;
+    store.mobile = u"0933111222"_s;
     CompanyLogin login;
-    login.mobile = "0944123456";
+    login.mobile = u"0944123456"_s;
 
     const struct {
         const char* what;
@@ -56,10 +58,10 @@ TEST(AppState, EachSharedValueTellsItsChangeOnceAndARepeatNotAtAll)
 
     // A new pick with one field changed is a change.
     QSignalSpy changed(&state, &AppState::storeChanged);
-    store.mobile = "0933000000";
+    store.mobile = u"0933000000"_s;
     state.setStore(store);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(state.store().mobile, "0933000000");
+    EXPECT_EQ(state.store().mobile, u"0933000000"_s);
 }
 
 } // namespace

@@ -11,20 +11,20 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
 TEST(PlainNames, HostileNamesAreRefused)
 {
-    for (const QString& name :
-         {QString(".."), QString("../x"), QString("a/b"), QString("a\\b"), QString(), QString("."),
-          QString("a") + QChar(0) + "b", QString(256, u'x'), QString(128, u'م')})
+    for (const QString& name : {u".."_s, u"../x"_s, u"a/b"_s, u"a\\b"_s, QString(), u"."_s,
+                                u"a"_s + QChar(0) + u"b"_s, QString(256, u'x'), QString(128, u'م')})
         EXPECT_FALSE(isPlainName(name)) << name.toStdString();
-    for (const QString& name :
-         {QString("nour"), QString("0999.htms"), QString("...dddd"), QString(".dddd"),
-          QString("متجر النور"), QString("09-14:05.uml"), QString(255, u'x')})
+    for (const QString& name : {u"nour"_s, u"0999.htms"_s, u"...dddd"_s, u".dddd"_s,
+                                u"متجر النور"_s, u"09-14:05.uml"_s, QString(255, u'x')})
         EXPECT_TRUE(isPlainName(name)) << name.toStdString();
-    EXPECT_THROW(requirePlainName("a/b"), FileError);
+    EXPECT_THROW(requirePlainName(u"a/b"_s), FileError);
 }
 
 TEST(KeyedLineReading, KeyAtTwoToFourValueFromSeven)
@@ -35,15 +35,15 @@ TEST(KeyedLineReading, KeyAtTwoToFourValueFromSeven)
         QString value;
     };
     const Case cases[] = {
-        {"x1_1  12345", "1_1", "12345"},
-        {"x1_1 12345", "1_1", "2345"},
-        {" 1_1  12345", "1_1", "12345"},
-        {"x 1_1 12345", " 1_", "12345"},
-        {"x1_", "", ""},
-        {"x1_1", "1_1", ""},
-        {"x1_1  ", "1_1", ""},
-        {"x1_1  " + QString(1200, u'v'), "1_1", QString(999, u'v')},
-        {"x1_2  اسم المتجر ", "1_2", "اسم المتجر "},
+        {u"x1_1  12345"_s, u"1_1"_s, u"12345"_s},
+        {u"x1_1 12345"_s, u"1_1"_s, u"2345"_s},
+        {u" 1_1  12345"_s, u"1_1"_s, u"12345"_s},
+        {u"x 1_1 12345"_s, u" 1_"_s, u"12345"_s},
+        {u"x1_"_s, QString(), QString()},
+        {u"x1_1"_s, u"1_1"_s, QString()},
+        {u"x1_1  "_s, u"1_1"_s, QString()},
+        {u"x1_1  "_s + QString(1200, u'v'), u"1_1"_s, QString(999, u'v')},
+        {u"x1_2  اسم المتجر "_s, u"1_2"_s, u"اسم المتجر "_s},
     };
     for (const Case& c : cases) {
         const KeyedLine line(c.line);
@@ -63,18 +63,18 @@ QStringList texts(const QList<ListEntry>& entries)
 TEST(CategoryList, ListsRecordsWithCodeTwoAndNumbersOnlyListedOnes)
 {
     const QStringList lines = ServerTree::keyedLines({
-        {{"1_1", "900"}, {"1_2", "store"}, {"1_4", "16401"}, {"1_5", "1"}},
-        {{"1_1", "901"}, {"1_2", "not a category"}, {"1_5", "2 "}},
-        ServerTree::category("16404", "%d. مطاعم"),
-        {{"1_1", "16409"}, {"1_5", "2"}},
-        ServerTree::category("16406", "50%% off"),
+        {{u"1_1"_s, u"900"_s}, {u"1_2"_s, u"store"_s}, {u"1_4"_s, u"16401"_s}, {u"1_5"_s, u"1"_s}},
+        {{u"1_1"_s, u"901"_s}, {u"1_2"_s, u"not a category"_s}, {u"1_5"_s, u"2 "_s}},
+        ServerTree::category(u"16404"_s, u"%d. مطاعم"_s),
+        {{u"1_1"_s, u"16409"_s}, {u"1_5"_s, u"2"_s}},
+        ServerTree::category(u"16406"_s, u"50%% off"_s),
     });
     QList<ListEntry> entries;
     buildCategoryList(lines, entries);
-    EXPECT_EQ(texts(entries), QStringList({"1. مطاعم", "2. مطاعم", "50% off"}))
+    EXPECT_EQ(texts(entries), QStringList({u"1. مطاعم"_s, u"2. مطاعم"_s, u"50% off"_s}))
         << "a record without a name shows the name before it";
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0].number, "16404");
+    EXPECT_EQ(entries[0].number, u"16404"_s);
     EXPECT_EQ(entries[0].index, 16404);
     EXPECT_EQ(entries[0].picture.kind, EntryPicture::Kind::Category);
     EXPECT_EQ(entries[0].picture.category, CategoryPicture::DeliveryList);
@@ -84,55 +84,57 @@ TEST(CategoryList, ListsRecordsWithCodeTwoAndNumbersOnlyListedOnes)
 TEST(CategoryList, AFailingEntryStopsTheListAndKeepsTheEntriesBefore)
 {
     for (const QList<KeyedRecord>& failing :
-         {QList<KeyedRecord>{ServerTree::category("16401", "fine"),
-                             ServerTree::category("16402", "%s breaks"),
-                             ServerTree::category("16403", "never reached")},
-          QList<KeyedRecord>{ServerTree::category("16401", "fine"),
-                             ServerTree::category("12a", "not a number"),
-                             ServerTree::category("16403", "never reached")}}) {
+         {QList<KeyedRecord>{ServerTree::category(u"16401"_s, u"fine"_s),
+                             ServerTree::category(u"16402"_s, u"%s breaks"_s),
+                             ServerTree::category(u"16403"_s, u"never reached"_s)},
+          QList<KeyedRecord>{ServerTree::category(u"16401"_s, u"fine"_s),
+                             ServerTree::category(u"12a"_s, u"not a number"_s),
+                             ServerTree::category(u"16403"_s, u"never reached"_s)}}) {
         QList<ListEntry> entries;
         EXPECT_THROW(buildCategoryList(ServerTree::keyedLines(failing), entries), FileError);
-        EXPECT_EQ(texts(entries), QStringList{"fine"});
+        EXPECT_EQ(texts(entries), QStringList{u"fine"_s});
     }
 }
 
 TEST(EntryText, FormatTemplateWithTheRunningNumber)
 {
-    EXPECT_EQ(formatEntryName("plain", 3), "plain");
-    EXPECT_EQ(formatEntryName("%d", 3), "3");
+    EXPECT_EQ(formatEntryName(u"plain"_s, 3), u"plain"_s);
+    EXPECT_EQ(formatEntryName(u"%d"_s, 3), u"3"_s);
     // Width and precision come from the server's data: they are not applied.
-    EXPECT_EQ(formatEntryName("No %3d", 7), "No 7");
-    EXPECT_EQ(formatEntryName("%.3d-%%", 7), "7-%");
-    EXPECT_EQ(formatEntryName("%9999d", 7), "7");
-    EXPECT_EQ(formatEntryName("%-9999.9999x|", 255), "FF|");
-    for (const QString bad : {"%s", "%d %d", "100%", "%f"})
+    EXPECT_EQ(formatEntryName(u"No %3d"_s, 7), u"No 7"_s);
+    EXPECT_EQ(formatEntryName(u"%.3d-%%"_s, 7), u"7-%"_s);
+    EXPECT_EQ(formatEntryName(u"%9999d"_s, 7), u"7"_s);
+    EXPECT_EQ(formatEntryName(u"%-9999.9999x|"_s, 255), u"FF|"_s);
+    for (const QString& bad : {u"%s"_s, u"%d %d"_s, u"100%"_s, u"%f"_s})
         EXPECT_THROW(formatEntryName(bad, 1), FileError) << bad.toStdString();
 }
 
 TEST(StoreList, StoresOfTheCategoryWithTheirPictures)
 {
     QTemporaryDir dir;
-    const QString currentDir = dir.path() + "/";
-    writeFileAtomic(currentDir + "701.jpg", "jpeg");
+    const QString currentDir = dir.path() + u"/"_s;
+    writeFileAtomic(currentDir + u"701.jpg"_s, "jpeg");
     const QStringList lines = ServerTree::keyedLines({
-        ServerTree::category("16406", "shops"),
-        ServerTree::store("701", "with picture", "16406", "s701"),
-        ServerTree::store("702", "without picture", "16406", "s702"),
-        ServerTree::store("703", "other category", "16401", "s703"),
-        {{"1_1", "704"}, {"1_4", "16406"}},
+        ServerTree::category(u"16406"_s, u"shops"_s),
+        ServerTree::store(u"701"_s, u"with picture"_s, u"16406"_s, u"s701"_s),
+        ServerTree::store(u"702"_s, u"without picture"_s, u"16406"_s, u"s702"_s),
+        ServerTree::store(u"703"_s, u"other category"_s, u"16401"_s, u"s703"_s),
+        {{u"1_1"_s, u"704"_s}, {u"1_4"_s, u"16406"_s}},
     });
     QList<ListEntry> entries;
-    buildStoreList(lines, "16406", currentDir, entries);
-    EXPECT_EQ(texts(entries), QStringList({"with picture", "without picture", "other category"}))
+    buildStoreList(lines, u"16406"_s, currentDir, entries);
+    EXPECT_EQ(texts(entries),
+              QStringList({u"with picture"_s, u"without picture"_s, u"other category"_s}))
         << "a record without a name shows the name of the record before it";
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0].picture.kind, EntryPicture::Kind::File);
-    EXPECT_EQ(entries[0].picture.file, currentDir + "701.jpg");
+    EXPECT_EQ(entries[0].picture.file, currentDir + u"701.jpg"_s);
     EXPECT_EQ(entries[1].picture.category, CategoryPicture::Shop);
 
     entries.clear();
-    buildStoreList(ServerTree::keyedLines({ServerTree::store("801", "x", "20000", "s")}), "20000",
-                   currentDir, entries);
+    buildStoreList(
+        ServerTree::keyedLines({ServerTree::store(u"801"_s, u"x"_s, u"20000"_s, u"s"_s)}),
+        u"20000"_s, currentDir, entries);
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].picture.kind, EntryPicture::Kind::None);
 }
@@ -142,16 +144,16 @@ TEST(StoreList, StoresOfTheCategoryWithTheirPictures)
 TEST(DirectoryIndexReading, ListsAsTheLinesDo)
 {
     const QStringList lines = ServerTree::keyedLines({
-        ServerTree::category("16406", "shops %d"),
-        ServerTree::store("701", "first", "16406", "s701"),
-        ServerTree::store("702", "second", "16401", "s702"),
-        ServerTree::category("16401", "book"),
-        {{"1_1", "703"}, {"1_4", "16406"}},
-        ServerTree::store("704", "third", "16401", "s704"),
-        ServerTree::store("705", "fourth", "16406 ", "s705"),
-        {{"1_1", "706"}, {"1_2", QString(1200, u'n')}, {"1_4", "16406"}},
-        {{"1_1", "707"}},
-        {{"1_2", "short lines"}, {"1_4", ""}},
+        ServerTree::category(u"16406"_s, u"shops %d"_s),
+        ServerTree::store(u"701"_s, u"first"_s, u"16406"_s, u"s701"_s),
+        ServerTree::store(u"702"_s, u"second"_s, u"16401"_s, u"s702"_s),
+        ServerTree::category(u"16401"_s, u"book"_s),
+        {{u"1_1"_s, u"703"_s}, {u"1_4"_s, u"16406"_s}},
+        ServerTree::store(u"704"_s, u"third"_s, u"16401"_s, u"s704"_s),
+        ServerTree::store(u"705"_s, u"fourth"_s, u"16406 "_s, u"s705"_s),
+        {{u"1_1"_s, u"706"_s}, {u"1_2"_s, QString(1200, u'n')}, {u"1_4"_s, u"16406"_s}},
+        {{u"1_1"_s, u"707"_s}},
+        {{u"1_2"_s, u"short lines"_s}, {u"1_4"_s, QString()}},
     });
     const auto same = [](const QList<ListEntry>& a, const QList<ListEntry>& b) {
         ASSERT_EQ(texts(a), texts(b));
@@ -160,18 +162,19 @@ TEST(DirectoryIndexReading, ListsAsTheLinesDo)
             EXPECT_EQ(a[i].index, b[i].index);
         }
     };
-    for (const QString end : {"\r\n", "\n", "\r"}) {
-        const DirectoryIndex index(lines.join(end) + end + "\r\n1_\n");
+    for (const QString& end : {u"\r\n"_s, u"\n"_s, u"\r"_s}) {
+        const DirectoryIndex index(lines.join(end) + end + u"\r\n1_\n"_s);
         QList<ListEntry> fromLines, fromIndex;
         buildCategoryList(lines, fromLines);
         index.listCategories(fromIndex);
         same(fromIndex, fromLines);
-        for (const QString category : {"16406", "16401", "16406 ", "", "16402"}) {
+        for (const QString& category :
+             {u"16406"_s, u"16401"_s, u"16406 "_s, QString(), u"16402"_s}) {
             SCOPED_TRACE(category.toStdString());
             fromLines.clear();
             fromIndex.clear();
-            buildStoreList(lines, category, "/absent/", fromLines);
-            index.listStores(category, "/absent/", fromIndex);
+            buildStoreList(lines, category, u"/absent/"_s, fromLines);
+            index.listStores(category, u"/absent/"_s, fromIndex);
             same(fromIndex, fromLines);
         }
     }
@@ -185,13 +188,13 @@ TEST(OwnerCodes, DerivedFromPositionalSubFields)
         QString secondCode;
     };
     //                    1        10        20        30
-    const QString base = "abcdefghijklmnopqrstuVWxyZ12abOWNER-pass.rest";
+    const QString base = u"abcdefghijklmnopqrstuVWxyZ12abOWNER-pass.rest"_s;
     const Case cases[] = {
-        {base, "VWOWNER", "Z12pass"},
-        {"abcdefghijklmnopqrstuVWxyZ12abNODASH", "VW", "Z12"},
-        {"abcdefghijklmnopqrstuVWxyZ12abA-nodot", "VWA", "Z12"},
-        {"short", "", ""},
-        {"abcdefghijklmnopqrstuV", "V", ""},
+        {base, u"VWOWNER"_s, u"Z12pass"_s},
+        {u"abcdefghijklmnopqrstuVWxyZ12abNODASH"_s, u"VW"_s, u"Z12"_s},
+        {u"abcdefghijklmnopqrstuVWxyZ12abA-nodot"_s, u"VWA"_s, u"Z12"_s},
+        {u"short"_s, QString(), QString()},
+        {u"abcdefghijklmnopqrstuV"_s, u"V"_s, QString()},
     };
     for (const Case& c : cases) {
         QString user, pass;
@@ -204,102 +207,105 @@ TEST(OwnerCodes, DerivedFromPositionalSubFields)
 TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
 {
     const QList<KeyedRecord> records = {
-        ServerTree::category("16406", "shops"),
-        {{"1_1", "701"},
-         {"1_2", "متجر النور"},
-         {"1_3", "حمص"},
-         {"1_4", "16406"},
-         {"1_6", "description"},
-         {"1_7", "www.nour.example"},
-         {"1_8", "0933111222"},
-         {"2_3", "login"},
-         {"2_4", "headline"},
-         {"2_6", "abcdefghijklmnopqrstuVWxyZ12abOWN-pw.x"},
-         {"2_8", "nour.example"},
-         {"2_9", "nour"},
-         {"3_1", "syria"},
-         {"3_6", "33.5-36.2"},
-         {"3_7", "fb"},
-         {"3_8", "yt"},
-         {"3_9", "notes"},
-         {"4_1", "prices"}},
-        {{"1_1", "702"}, {"1_2", "second"}, {"2_9", "second"}},
+        ServerTree::category(u"16406"_s, u"shops"_s),
+        {{u"1_1"_s, u"701"_s},
+         {u"1_2"_s, u"متجر النور"_s},
+         {u"1_3"_s, u"حمص"_s},
+         {u"1_4"_s, u"16406"_s},
+         {u"1_6"_s, u"description"_s},
+         {u"1_7"_s, u"www.nour.example"_s},
+         {u"1_8"_s, u"0933111222"_s},
+         {u"2_3"_s, u"login"_s},
+         {u"2_4"_s, u"headline"_s},
+         {u"2_6"_s, u"abcdefghijklmnopqrstuVWxyZ12abOWN-pw.x"_s},
+         {u"2_8"_s, u"nour.example"_s},
+         {u"2_9"_s, u"nour"_s},
+         {u"3_1"_s, u"syria"_s},
+         {u"3_6"_s, u"33.5-36.2"_s},
+         {u"3_7"_s, u"fb"_s},
+         {u"3_8"_s, u"yt"_s},
+         {u"3_9"_s, u"notes"_s},
+         {u"4_1"_s, u"prices"_s}},
+        {{u"1_1"_s, u"702"_s}, {u"1_2"_s, u"second"_s}, {u"2_9"_s, u"second"_s}},
     };
     QStringList lines = ServerTree::keyedLines(records);
-    lines.insert(5, "   \t");
+    lines.insert(5, u"   \t"_s);
     CurrentStore store;
     StoreCardTexts card;
-    ASSERT_TRUE(readStoreCard(lines, "701", "Ali", store, card));
-    EXPECT_EQ(store.storeNumber, "701");
-    EXPECT_EQ(store.catalogueNumber, "701");
-    EXPECT_EQ(store.storeName, "متجر النور");
-    EXPECT_EQ(store.categoryNumber, "16406");
-    EXPECT_EQ(store.webSite, "www.nour.example");
-    EXPECT_EQ(store.mobile, "0933111222");
-    EXPECT_EQ(store.ownerCode, "VWOWN");
-    EXPECT_EQ(store.secondCode, "Z12pw");
-    EXPECT_EQ(store.webDomain, "nour.example");
-    EXPECT_EQ(store.storeFolder, "nour");
-    EXPECT_EQ(store.parentFolder, "syria");
-    EXPECT_EQ(store.place, "33.5-36.2");
-    EXPECT_EQ(store.priceList, "prices");
-    EXPECT_EQ(store.pictureFile, "701.jpg");
-    EXPECT_EQ(card.headline, "headline");
-    EXPECT_EQ(card.description, "description");
-    EXPECT_EQ(card.shoppingAt, "انت تتسوق من متجر النور");
-    EXPECT_EQ(card.customerAt, "حاليا موقع: Ali");
-    EXPECT_EQ(card.storeAt, "حاليا موقع: متجر النور");
-    EXPECT_EQ(card.messagePrompt, "اكنب رسالة");
+    ASSERT_TRUE(readStoreCard(lines, u"701"_s, u"Ali"_s, store, card));
+    EXPECT_EQ(store.storeNumber, u"701"_s);
+    EXPECT_EQ(store.catalogueNumber, u"701"_s);
+    EXPECT_EQ(store.storeName, u"متجر النور"_s);
+    EXPECT_EQ(store.categoryNumber, u"16406"_s);
+    EXPECT_EQ(store.webSite, u"www.nour.example"_s);
+    EXPECT_EQ(store.mobile, u"0933111222"_s);
+    EXPECT_EQ(store.ownerCode, u"VWOWN"_s);
+    EXPECT_EQ(store.secondCode, u"Z12pw"_s);
+    EXPECT_EQ(store.webDomain, u"nour.example"_s);
+    EXPECT_EQ(store.storeFolder, u"nour"_s);
+    EXPECT_EQ(store.parentFolder, u"syria"_s);
+    EXPECT_EQ(store.place, u"33.5-36.2"_s);
+    EXPECT_EQ(store.priceList, u"prices"_s);
+    EXPECT_EQ(store.pictureFile, u"701.jpg"_s);
+    EXPECT_EQ(card.headline, u"headline"_s);
+    EXPECT_EQ(card.description, u"description"_s);
+    EXPECT_EQ(card.shoppingAt, u"انت تتسوق من متجر النور"_s);
+    EXPECT_EQ(card.customerAt, u"حاليا موقع: Ali"_s);
+    EXPECT_EQ(card.storeAt, u"حاليا موقع: متجر النور"_s);
+    EXPECT_EQ(card.messagePrompt, u"اكنب رسالة"_s);
 
     // The last record of the file lacks most keys: they keep the previous store's values.
     StoreCardTexts second;
-    ASSERT_TRUE(readStoreCard(lines, "702", "Ali", store, second));
-    EXPECT_EQ(store.storeName, "second");
-    EXPECT_EQ(store.storeFolder, "second");
-    EXPECT_EQ(store.parentFolder, "syria");
-    EXPECT_EQ(store.mobile, "0933111222");
+    ASSERT_TRUE(readStoreCard(lines, u"702"_s, u"Ali"_s, store, second));
+    EXPECT_EQ(store.storeName, u"second"_s);
+    EXPECT_EQ(store.storeFolder, u"second"_s);
+    EXPECT_EQ(store.parentFolder, u"syria"_s);
+    EXPECT_EQ(store.mobile, u"0933111222"_s);
     EXPECT_FALSE(second.headline.has_value());
     EXPECT_FALSE(second.messagePrompt.has_value());
 
     // A number not in the file changes no card field; the numbers follow the last record.
     StoreCardTexts none;
-    EXPECT_FALSE(readStoreCard(lines, "999", "Ali", store, none));
-    EXPECT_EQ(store.storeNumber, "702");
-    EXPECT_EQ(store.storeName, "second");
+    EXPECT_FALSE(readStoreCard(lines, u"999"_s, u"Ali"_s, store, none));
+    EXPECT_EQ(store.storeNumber, u"702"_s);
+    EXPECT_EQ(store.storeName, u"second"_s);
     EXPECT_FALSE(none.shoppingAt.has_value());
 }
 
 TEST(CatalogueScan, FirstCompanyRecordAndTheCaption)
 {
     const QStringList lines = ServerTree::keyedLines({
-        {{"1_1", "1"}, {"1_2", "group"}, {"1_5", "2"}, {"1_7", ""}},
-        {{"1_1", "2"}, {"1_2", "marked"}, {"1_5", "s3"}, {"1_7", ""}},
-        {{"1_1", "3"},
-         {"1_2", " Company "},
-         {"1_4", "16406"},
-         {"1_5", "3"},
-         {"1_6", "note"},
-         {"1_7", "yt"}},
-        {{"1_1", "4"}, {"1_2", "second company"}, {"1_5", "3"}, {"1_7", ""}},
+        {{u"1_1"_s, u"1"_s}, {u"1_2"_s, u"group"_s}, {u"1_5"_s, u"2"_s}, {u"1_7"_s, QString()}},
+        {{u"1_1"_s, u"2"_s}, {u"1_2"_s, u"marked"_s}, {u"1_5"_s, u"s3"_s}, {u"1_7"_s, QString()}},
+        {{u"1_1"_s, u"3"_s},
+         {u"1_2"_s, u" Company "_s},
+         {u"1_4"_s, u"16406"_s},
+         {u"1_5"_s, u"3"_s},
+         {u"1_6"_s, u"note"_s},
+         {u"1_7"_s, u"yt"_s}},
+        {{u"1_1"_s, u"4"_s},
+         {u"1_2"_s, u"second company"_s},
+         {u"1_5"_s, u"3"_s},
+         {u"1_7"_s, QString()}},
     });
     const auto company = scanCatalogue(lines);
     ASSERT_TRUE(company.has_value());
-    EXPECT_EQ(*company, (CompanyRecord{"3", " Company ", "16406", "note"}));
+    EXPECT_EQ(*company, (CompanyRecord{u"3"_s, u" Company "_s, u"16406"_s, u"note"_s}));
     EXPECT_FALSE(scanCatalogue(lines.mid(0, 8)).has_value()) << "\"s3\" is not a company record";
-    EXPECT_EQ(loadedCaption(120), "تم تحميل : 120   سطر  ");
-    EXPECT_EQ(lastUpdateLines(QDate(2026, 3, 7)), QStringList{"2026-03-07"});
+    EXPECT_EQ(loadedCaption(120), u"تم تحميل : 120   سطر  "_s);
+    EXPECT_EQ(lastUpdateLines(QDate(2026, 3, 7)), QStringList{u"2026-03-07"_s});
 }
 
 TEST(StatusCheck, ComparesFirstLinesAndFailsOnMissingOrEmptyFiles)
 {
     QTemporaryDir dir;
-    const QString status = dir.filePath("stdates.txt");
-    const QString last = dir.filePath("lstfldat.txt");
-    writeLines(status, {"2026-03-07", "ignored"}, TextEncoding::Utf8);
+    const QString status = dir.filePath(u"stdates.txt"_s);
+    const QString last = dir.filePath(u"lstfldat.txt"_s);
+    writeLines(status, {u"2026-03-07"_s, u"ignored"_s}, TextEncoding::Utf8);
     EXPECT_THROW(storeIsUpToDate(status, last), FileError);
-    writeLines(last, {"2026-03-07"}, TextEncoding::Utf8);
+    writeLines(last, {u"2026-03-07"_s}, TextEncoding::Utf8);
     EXPECT_TRUE(storeIsUpToDate(status, last));
-    writeLines(last, {"2026-03-08"}, TextEncoding::Utf8);
+    writeLines(last, {u"2026-03-08"_s}, TextEncoding::Utf8);
     EXPECT_FALSE(storeIsUpToDate(status, last));
     writeLines(status, {}, TextEncoding::Utf8);
     EXPECT_THROW(storeIsUpToDate(status, last), FileError);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -44,7 +46,7 @@ protected:
         platform.zip = &zip;
         platform.dialogs = &dialogs;
         storeServer = std::make_unique<StoreServer>(platform);
-        QDir().mkpath(server.publicHtml() + "/store1");
+        QDir().mkpath(server.publicHtml() + u"/store1"_s);
     }
     // Kills the server once a transfer has moved more than `after` bytes.
     void killServerAfter(qint64 after)
@@ -55,7 +57,7 @@ protected:
                                  server.stop();
                          });
     }
-    QString local(const QString& name) const { return dir.path() + "/" + name; }
+    QString local(const QString& name) const { return dir.path() + u"/"_s + name; }
 
     FtpServer server;
     CurlFtpClientFactory factory{2};
@@ -72,42 +74,43 @@ TEST_F(TransferFaults, AServerThatNeverAnswersIsNotConnectedAfterTheReplyTimeOut
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     platform.account.port = silent.serverPort();
-    ASSERT_TRUE(QFile(local("actaswq.json")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(local(u"actaswq.json"_s)).open(QIODevice::WriteOnly));
     QElapsedTimer timer;
     timer.start();
     shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Root, {},
-                                                "actaswq.zip", local("actaswq.zip"),
-                                                local("actaswq.json"), dir.path()));
-    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+                                                u"actaswq.zip"_s, local(u"actaswq.zip"_s),
+                                                local(u"actaswq.json"_s), dir.path()));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"not connected."_s});
     EXPECT_GE(timer.elapsed(), 1500) << "the reply time-out, not a refusal";
-    EXPECT_TRUE(QFile::exists(local("actaswq.json"))) << "nothing local is touched";
-    EXPECT_FALSE(QFile::exists(local("actaswq.zip")));
+    EXPECT_TRUE(QFile::exists(local(u"actaswq.json"_s))) << "nothing local is touched";
+    EXPECT_FALSE(QFile::exists(local(u"actaswq.zip"_s)));
 }
 
 TEST_F(TransferFaults, AServerKilledInTheMiddleOfADownload)
 {
-    writeBig(server.publicHtml() + "/store1/12.zip", 64 << 20);
-    ASSERT_TRUE(writeZip(local("12.zip"), {{"12.jsn", "previous catalogue"}}));
+    writeBig(server.publicHtml() + u"/store1/12.zip"_s, 64 << 20);
+    ASSERT_TRUE(writeZip(local(u"12.zip"_s), {{u"12.jsn"_s, "previous catalogue"}}));
     killServerAfter(1 << 20);
-    shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Store,
-                                                {"", "store1"}, "12.zip", local("12.zip"),
-                                                local("12.jsn"), dir.path()));
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_LT(QFile(local("12.zip")).size(), qint64(64) << 20) << "the archive is partial";
-    EXPECT_FALSE(QFile::exists(local("12.jsn"))) << "the unpacked catalogue is gone, as said";
+    shown(dialogs, storeServer->downloadArchive(
+                       storeServer->binaryClient(), FolderKind::Store, {QString(), u"store1"_s},
+                       u"12.zip"_s, local(u"12.zip"_s), local(u"12.jsn"_s), dir.path()));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
+    EXPECT_LT(QFile(local(u"12.zip"_s)).size(), qint64(64) << 20) << "the archive is partial";
+    EXPECT_FALSE(QFile::exists(local(u"12.jsn"_s))) << "the unpacked catalogue is gone, as said";
 }
 
 TEST_F(TransferFaults, AServerKilledInTheMiddleOfAnUploadKeepsTheLocalFile)
 {
-    writeBig(local("0999.htms"), 64 << 20);
-    const QByteArray before = fileBytes(local("0999.htms"));
+    writeBig(local(u"0999.htms"_s), 64 << 20);
+    const QByteArray before = fileBytes(local(u"0999.htms"_s));
     killServerAfter(1 << 20);
     const auto outcome =
         shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
-                                           {"", "store1"}, local("0999.htms"), "0999.htms", true));
+                                           {QString(), u"store1"_s}, local(u"0999.htms"_s),
+                                           u"0999.htms"_s, true));
     EXPECT_EQ(outcome, StoreServer::UploadOutcome::FileMissing);
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_EQ(fileBytes(local("0999.htms")), before) << "nothing the user wrote is lost";
+    EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
+    EXPECT_EQ(fileBytes(local(u"0999.htms"_s)), before) << "nothing the user wrote is lost";
 }
 
 // A pyftpdlib server made hostile by ftpserver.py's options, with store folder "store1".
@@ -119,7 +122,7 @@ protected:
         platform.zip = &zip;
         platform.dialogs = &dialogs;
         CurrentStore store;
-        store.storeFolder = "store1";
+        store.storeFolder = u"store1"_s;
         state.setStore(store);
         restart();
     }
@@ -137,9 +140,9 @@ protected:
         QDir().mkpath(folder());
         return *server;
     }
-    QString folder() const { return server->publicHtml() + "/store1/"; }
+    QString folder() const { return server->publicHtml() + u"/store1/"_s; }
     QStringList serverFiles() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
-    QString local(const QString& name) const { return dir.path() + "/" + name; }
+    QString local(const QString& name) const { return dir.path() + u"/"_s + name; }
 
     std::unique_ptr<FtpServer> server;
     CurlFtpClientFactory factory{2};
@@ -156,106 +159,109 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
 {
     serve();
     // Sending without a local ledger leaves the store's ledger alone.
-    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
+    EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, "server ledger"));
     EXPECT_EQ(exchange->sendLedger().messages, QStringList{texts::noLedgerToSend});
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "server ledger");
+    EXPECT_EQ(fileBytes(folder() + u"gnledger.xml"_s), "server ledger");
 
     // Fetching when the server has none keeps the local one.
-    EXPECT_TRUE(QFile::remove(folder() + "gnledger.xml"));
-    EXPECT_TRUE(putFile(local("gnledger.xml"), "local ledger"));
+    EXPECT_TRUE(QFile::remove(folder() + u"gnledger.xml"_s));
+    EXPECT_TRUE(putFile(local(u"gnledger.xml"_s), "local ledger"));
     dialogs.clear();
     EXPECT_FALSE(shown(dialogs, exchange->fetchLedger()));
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_EQ(fileBytes(local("gnledger.xml")), "local ledger");
+    EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
+    EXPECT_EQ(fileBytes(local(u"gnledger.xml"_s)), "local ledger");
 
     // A whole ledger replaces the local one; a send replaces the server's.
-    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "server ledger"));
+    EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, "server ledger"));
     dialogs.clear();
     EXPECT_TRUE(shown(dialogs, exchange->fetchLedger()));
-    EXPECT_EQ(fileBytes(local("gnledger.xml")), "server ledger");
-    EXPECT_TRUE(putFile(local("gnledger.xml"), "sent ledger"));
+    EXPECT_EQ(fileBytes(local(u"gnledger.xml"_s)), "server ledger");
+    EXPECT_TRUE(putFile(local(u"gnledger.xml"_s), "sent ledger"));
     EXPECT_TRUE(exchange->sendLedger().result);
-    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "sent ledger");
+    EXPECT_EQ(fileBytes(folder() + u"gnledger.xml"_s), "sent ledger");
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"gnledger.xml"});
+    EXPECT_EQ(serverFiles(), QStringList{u"gnledger.xml"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"gnledger.xml"_s});
 
     // A server that sends half of the file and says it is complete.
-    serve({"--short-downloads"});
-    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "a ledger of some length"));
+    serve({u"--short-downloads"_s});
+    EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, "a ledger of some length"));
     EXPECT_FALSE(shown(dialogs, exchange->fetchLedger()));
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
-    EXPECT_EQ(fileBytes(local("gnledger.xml")), "sent ledger") << "the local ledger stays whole";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"gnledger.xml"});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
+    EXPECT_EQ(fileBytes(local(u"gnledger.xml"_s)), "sent ledger") << "the local ledger stays whole";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"gnledger.xml"_s});
 }
 
 TEST_F(HostileServer, ADownloadWhoseLastReplyNeverComesIsNotMissing)
 {
-    serve({"--no-final-reply"});
+    serve({u"--no-final-reply"_s});
     const QByteArray statement(100000, 's');
-    EXPECT_TRUE(putFile(folder() + "12.html", statement));
-    EXPECT_EQ(
-        shown(dialogs, storeServer->download(storeServer->textClient(), FolderKind::Store,
-                                             {"", "store1"}, "12.html", local("12.html"), false)),
-        TransferOutcome::Transferred);
+    EXPECT_TRUE(putFile(folder() + u"12.html"_s, statement));
+    EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->textClient(), FolderKind::Store,
+                                                   {QString(), u"store1"_s}, u"12.html"_s,
+                                                   local(u"12.html"_s), false)),
+              TransferOutcome::Transferred);
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_EQ(fileBytes(local("12.html")), statement);
+    EXPECT_EQ(fileBytes(local(u"12.html"_s)), statement);
 }
 
 TEST_F(HostileServer, AFailedRenameLeavesNoTemporaryFileAndKeepsTheLocalOne)
 {
-    serve({"--refuse", "RNFR"});
-    EXPECT_TRUE(putFile(local("0999.htms"), "order"));
-    EXPECT_EQ(
-        shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
-                                           {"", "store1"}, local("0999.htms"), "0999.htms", true)),
-        StoreServer::UploadOutcome::FileMissing);
-    EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+    serve({u"--refuse"_s, u"RNFR"_s});
+    EXPECT_TRUE(putFile(local(u"0999.htms"_s), "order"));
+    EXPECT_EQ(shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                                 {QString(), u"store1"_s}, local(u"0999.htms"_s),
+                                                 u"0999.htms"_s, true)),
+              StoreServer::UploadOutcome::FileMissing);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
     EXPECT_TRUE(serverFiles().isEmpty());
-    EXPECT_EQ(fileBytes(local("0999.htms")), "order");
+    EXPECT_EQ(fileBytes(local(u"0999.htms"_s)), "order");
 }
 
 TEST_F(HostileServer, ReplaceNeedsNoListing)
 {
-    serve({"--refuse", "LIST", "--refuse", "MLSD", "--refuse", "MLST", "--refuse", "NLST"});
-    EXPECT_TRUE(putFile(folder() + "0999.dddd", "older message, longer"));
-    EXPECT_TRUE(putFile(local("note"), "new"));
+    serve({u"--refuse"_s, u"LIST"_s, u"--refuse"_s, u"MLSD"_s, u"--refuse"_s, u"MLST"_s,
+           u"--refuse"_s, u"NLST"_s});
+    EXPECT_TRUE(putFile(folder() + u"0999.dddd"_s, "older message, longer"));
+    EXPECT_TRUE(putFile(local(u"note"_s), "new"));
     EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
-                                                  {"", "store1"}, local("note"), "0999.dddd")),
+                                                  {QString(), u"store1"_s}, local(u"note"_s),
+                                                  u"0999.dddd"_s)),
               StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(fileBytes(folder() + "0999.dddd"), "new");
+    EXPECT_EQ(fileBytes(folder() + u"0999.dddd"_s), "new");
     EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
-                                                  {"", "store1"}, local("note"), "0933.nndd")),
+                                                  {QString(), u"store1"_s}, local(u"note"_s),
+                                                  u"0933.nndd"_s)),
               StoreServer::UploadOutcome::Sent)
         << "a name the server does not have yet";
-    EXPECT_EQ(fileBytes(folder() + "0933.nndd"), "new");
+    EXPECT_EQ(fileBytes(folder() + u"0933.nndd"_s), "new");
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_EQ(serverFiles(), QStringList({"0933.nndd", "0999.dddd"}));
+    EXPECT_EQ(serverFiles(), QStringList({u"0933.nndd"_s, u"0999.dddd"_s}));
 }
 
 TEST_F(HostileServer, ReplaceNeverLeavesTheStoreWithoutTheFile)
 {
     // A server that renames over no existing name: the old file steps aside.
-    serve({"--no-rename-over"});
-    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
-    EXPECT_TRUE(putFile(local("gnledger.xml"), "new ledger"));
-    EXPECT_EQ(
-        shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
-                                            {"", "store1"}, local("gnledger.xml"), "gnledger.xml")),
-        StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "new ledger");
-    EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
+    serve({u"--no-rename-over"_s});
+    EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, "old ledger"));
+    EXPECT_TRUE(putFile(local(u"gnledger.xml"_s), "new ledger"));
+    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
+                                                  {QString(), u"store1"_s},
+                                                  local(u"gnledger.xml"_s), u"gnledger.xml"_s)),
+              StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(fileBytes(folder() + u"gnledger.xml"_s), "new ledger");
+    EXPECT_EQ(serverFiles(), QStringList{u"gnledger.xml"_s});
 
     // A server that renames nothing: the old file stays whole and nothing else is left.
-    serve({"--refuse", "RNFR"});
-    EXPECT_TRUE(putFile(folder() + "gnledger.xml", "old ledger"));
-    EXPECT_EQ(
-        shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
-                                            {"", "store1"}, local("gnledger.xml"), "gnledger.xml")),
-        StoreServer::UploadOutcome::FileMissing);
-    EXPECT_EQ(fileBytes(folder() + "gnledger.xml"), "old ledger");
-    EXPECT_EQ(serverFiles(), QStringList{"gnledger.xml"});
+    serve({u"--refuse"_s, u"RNFR"_s});
+    EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, "old ledger"));
+    EXPECT_EQ(shown(dialogs, storeServer->replace(storeServer->binaryClient(), FolderKind::Store,
+                                                  {QString(), u"store1"_s},
+                                                  local(u"gnledger.xml"_s), u"gnledger.xml"_s)),
+              StoreServer::UploadOutcome::FileMissing);
+    EXPECT_EQ(fileBytes(folder() + u"gnledger.xml"_s), "old ledger");
+    EXPECT_EQ(serverFiles(), QStringList{u"gnledger.xml"_s});
 }
 
 TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
@@ -266,11 +272,11 @@ TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE(putFile(folder() + QStringLiteral("picture-%1.jpg").arg(i), "jpg"));
     EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->binaryClient(), FolderKind::Store,
-                                                   {"", "store1"}, "picture-7.jpg",
-                                                   local("picture-7.jpg"), true)),
+                                                   {QString(), u"store1"_s}, u"picture-7.jpg"_s,
+                                                   local(u"picture-7.jpg"_s), true)),
               TransferOutcome::ListingTooLarge);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::listingTooLarge.arg(32)});
-    EXPECT_FALSE(QFile::exists(local("picture-7.jpg")));
+    EXPECT_FALSE(QFile::exists(local(u"picture-7.jpg"_s)));
 }
 
 // One transfer procedure against a given server, with its own stall limit.
@@ -300,23 +306,24 @@ TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
         qint64 limitMs;
     };
     const Case cases[] = {
-        {"no size announced", {"--rate", "40", "--refuse", "SIZE"}, 10000, 4000},
-        {"size announced", {"--rate", "200"}, 8192, 4000},
+        {"no size announced", {u"--rate"_s, u"40"_s, u"--refuse"_s, u"SIZE"_s}, 10000, 4000},
+        {"size announced", {u"--rate"_s, u"200"_s}, 8192, 4000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FtpServer server(QString(), c.options);
-        QDir().mkpath(server.publicHtml() + "/store1");
-        ASSERT_TRUE(putFile(server.publicHtml() + "/store1/12.jsn", QByteArray(c.size, 'x')));
+        QDir().mkpath(server.publicHtml() + u"/store1"_s);
+        ASSERT_TRUE(putFile(server.publicHtml() + u"/store1/12.jsn"_s, QByteArray(c.size, 'x')));
         StoreServerOn on(server, 2);
         StoreServer& store = *on.store;
         RecordingDialogs& dialogs = on.dialogs;
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
-        shown(dialogs, store.download(store.binaryClient(), FolderKind::Store, {"", "store1"},
-                                      "12.jsn", dir.filePath("12.jsn"), false));
-        EXPECT_EQ(dialogs.messages(), QStringList{"file not exist at all."});
+        shown(dialogs,
+              store.download(store.binaryClient(), FolderKind::Store, {QString(), u"store1"_s},
+                             u"12.jsn"_s, dir.filePath(u"12.jsn"_s), false));
+        EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
         EXPECT_GE(timer.elapsed(), c.limitMs - 500);
         EXPECT_LT(timer.elapsed(), c.limitMs + 3000);
     }
@@ -324,25 +331,25 @@ TEST(TransferLimits, ATricklingServerEndsWithTheStepsMessageInBoundedTime)
 
 TEST(TransferCancel, ACancelledUploadLeavesTheServerAndTheLocalFileAsTheyWere)
 {
-    FtpServer server(QString(), {"--rate", "200"});
-    QDir().mkpath(server.publicHtml() + "/store1");
+    FtpServer server(QString(), {u"--rate"_s, u"200"_s});
+    QDir().mkpath(server.publicHtml() + u"/store1"_s);
     StoreServerOn on(server, 10);
     StoreServer& store = *on.store;
     RecordingDialogs& dialogs = on.dialogs;
     QTemporaryDir dir;
-    ASSERT_TRUE(putFile(dir.filePath("0999.htms"), QByteArray(4000, 'o')));
+    ASSERT_TRUE(putFile(dir.filePath(u"0999.htms"_s), QByteArray(4000, 'o')));
     QObject::connect(&store.transfers(), &TransferWorker::progressed, [&](qint64 done, qint64) {
         if (done > 0)
             store.transfers().cancel();
     });
-    EXPECT_THROW(
-        shown(dialogs, store.upload(store.binaryClient(), FolderKind::Store, {"", "store1"},
-                                    dir.filePath("0999.htms"), "0999.htms", true)),
-        TransferCancelled);
+    EXPECT_THROW(shown(dialogs, store.upload(store.binaryClient(), FolderKind::Store,
+                                             {QString(), u"store1"_s}, dir.filePath(u"0999.htms"_s),
+                                             u"0999.htms"_s, true)),
+                 TransferCancelled);
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "the handler's guard says it";
-    EXPECT_EQ(fileBytes(dir.filePath("0999.htms")), QByteArray(4000, 'o'));
+    EXPECT_EQ(fileBytes(dir.filePath(u"0999.htms"_s)), QByteArray(4000, 'o'));
     EXPECT_TRUE(
-        QDir(server.publicHtml() + "/store1").entryList(QDir::Files | QDir::Hidden).isEmpty())
+        QDir(server.publicHtml() + u"/store1"_s).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << "the part sent is removed";
 }
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -45,16 +47,16 @@ protected:
         } else {
             QStringList options;
             if (served == "pyftpdlibListOnly")
-                options = {"--refuse", "MLSD", "--refuse", "MLST"};
+                options = {u"--refuse"_s, u"MLSD"_s, u"--refuse"_s, u"MLST"_s};
             m_pyftpdlib = std::make_unique<FtpServer>(QString(), options);
             platform.account = m_pyftpdlib->account();
             publicHtml = m_pyftpdlib->publicHtml();
         }
-        QDir().mkpath(publicHtml + "/store1");
+        QDir().mkpath(publicHtml + u"/store1"_s);
         if (m_vsftpd)
-            m_vsftpd->handOver(publicHtml + "/store1");
+            m_vsftpd->handOver(publicHtml + u"/store1"_s);
         if (m_packaged)
-            m_packaged->handOver(publicHtml + "/store1");
+            m_packaged->handOver(publicHtml + u"/store1"_s);
         platform.ftp = &factory;
         platform.zip = &zip;
         platform.dialogs = &dialogs;
@@ -62,7 +64,7 @@ protected:
     }
     // pure-ftpd stores a blank at either end of a name as "_".
     bool keepsEdgeBlanks() const { return QByteArray(GetParam()) != "pureftpd"; }
-    QString local(const QString& name) const { return dir.path() + "/" + name; }
+    QString local(const QString& name) const { return dir.path() + u"/"_s + name; }
 
     std::unique_ptr<FtpServer> m_pyftpdlib;
     std::unique_ptr<VsftpdServer> m_vsftpd;
@@ -78,65 +80,68 @@ protected:
 
 TEST_P(Interop, NamesRoundTripThroughTheTransferProcedure)
 {
-    QStringList names = {"plain.htms", "with blank.htms", "متجر النور.htms", "a:b#c.htms",
-                         "50%.htms"};
+    QStringList names = {u"plain.htms"_s, u"with blank.htms"_s, u"متجر النور.htms"_s,
+                         u"a:b#c.htms"_s, u"50%.htms"_s};
     if (keepsEdgeBlanks())
-        names << "  two blanks first.htms"
-              << "blank last.htms ";
-    const RemoteStore store{"", "store1"};
+        names << u"  two blanks first.htms"_s << u"blank last.htms "_s;
+    const RemoteStore store{QString(), u"store1"_s};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray content = name.toUtf8() + "\r\nسطر ثان\r\n";
-        EXPECT_TRUE(putFile(local("out"), content));
+        EXPECT_TRUE(putFile(local(u"out"_s), content));
         EXPECT_EQ(shown(dialogs, server->upload(server->binaryClient(), FolderKind::Store, store,
-                                                local("out"), name, true)),
+                                                local(u"out"_s), name, true)),
                   StoreServer::UploadOutcome::Sent);
-        EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "byte for byte";
+        EXPECT_EQ(fileBytes(publicHtml + u"/store1/"_s + name), content) << "byte for byte";
         EXPECT_EQ(shown(dialogs, server->upload(server->binaryClient(), FolderKind::Store, store,
-                                                local("out"), name, true)),
+                                                local(u"out"_s), name, true)),
                   StoreServer::UploadOutcome::Exists)
             << "the listing finds the name exactly";
         EXPECT_EQ(shown(dialogs, server->download(server->textClient(), FolderKind::Store, store,
-                                                  name, local("in"), true)),
+                                                  name, local(u"in"_s), true)),
                   TransferOutcome::Transferred);
-        EXPECT_EQ(fileBytes(local("in")), content);
+        EXPECT_EQ(fileBytes(local(u"in"_s)), content);
         EXPECT_EQ(shown(dialogs, server->replace(server->binaryClient(), FolderKind::Store, store,
-                                                 local("out"), name)),
+                                                 local(u"out"_s), name)),
                   StoreServer::UploadOutcome::Sent);
-        EXPECT_EQ(fileBytes(publicHtml + "/store1/" + name), content) << "replaced, not appended";
+        EXPECT_EQ(fileBytes(publicHtml + u"/store1/"_s + name), content)
+            << "replaced, not appended";
     }
-    EXPECT_EQ(QDir(publicHtml + "/store1").entryList(QDir::Files | QDir::Hidden).size(),
+    EXPECT_EQ(QDir(publicHtml + u"/store1"_s).entryList(QDir::Files | QDir::Hidden).size(),
               names.size())
         << "no temporary upload is left";
 
-    EXPECT_TRUE(putFile(local("note"), "second"));
+    EXPECT_TRUE(putFile(local(u"note"_s), "second"));
     EXPECT_EQ(shown(dialogs, server->replace(server->binaryClient(), FolderKind::Store, store,
-                                             local("note"), "with blank.htms")),
+                                             local(u"note"_s), u"with blank.htms"_s)),
               StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(fileBytes(publicHtml + "/store1/with blank.htms"), "second")
+    EXPECT_EQ(fileBytes(publicHtml + u"/store1/with blank.htms"_s), "second")
         << "replaced, not appended";
 
-    EXPECT_TRUE(putFile(local("note"), "message"));
+    EXPECT_TRUE(putFile(local(u"note"_s), "message"));
     ASSERT_EQ(shown(dialogs, server->replace(server->binaryClient(), FolderKind::Store, store,
-                                             local("note"), "0999.dddd")),
+                                             local(u"note"_s), u"0999.dddd"_s)),
               StoreServer::UploadOutcome::Sent);
     EXPECT_EQ(shown(dialogs, server->fetchLast(server->textClient(), FolderKind::Store, store,
-                                               "dddd", local("ttmp.doc"), true)),
+                                               u"dddd"_s, local(u"ttmp.doc"_s), true)),
               TransferOutcome::Transferred);
-    EXPECT_EQ(fileBytes(local("ttmp.doc")), "message");
-    EXPECT_FALSE(QFile::exists(publicHtml + "/store1/0999.dddd")) << "deleted once fetched";
+    EXPECT_EQ(fileBytes(local(u"ttmp.doc"_s)), "message");
+    EXPECT_FALSE(QFile::exists(publicHtml + u"/store1/0999.dddd"_s)) << "deleted once fetched";
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
 TEST_P(Interop, EachFailureByItsStep)
 {
     EXPECT_EQ(shown(dialogs, server->download(server->binaryClient(), FolderKind::Store,
-                                              {"", "absent"}, "x.zip", local("x.zip"), false)),
+                                              {QString(), u"absent"_s}, u"x.zip"_s,
+                                              local(u"x.zip"_s), false)),
               TransferOutcome::DirectoryMissing);
     EXPECT_EQ(shown(dialogs, server->download(server->binaryClient(), FolderKind::Store,
-                                              {"", "store1"}, "x.zip", local("x.zip"), false)),
+                                              {QString(), u"store1"_s}, u"x.zip"_s,
+                                              local(u"x.zip"_s), false)),
               TransferOutcome::FileMissing);
-    EXPECT_EQ(dialogs.messages(), QStringList({"directory not exist.", "file not exist at all."}));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({u"directory not exist."_s, u"file not exist at all."_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, Interop,

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace nuvo;
 
 namespace {
@@ -27,11 +29,11 @@ TEST(DataFolder, TheCommandLineFolderOrThePerUserFolderMadeOnFirstUse)
     EXPECT_NE(dataFolder(QString()), QDir::currentPath());
 
     QTemporaryDir dir;
-    EXPECT_EQ(dataFolder(dir.filePath("a/b")), dir.filePath("a/b"));
-    EXPECT_TRUE(QFileInfo(dir.filePath("a/b")).isDir());
-    writeFileAtomic(dir.filePath("file"), "x");
-    EXPECT_THROW(dataFolder(dir.filePath("file")), FileError);
-    EXPECT_THROW(dataFolder(dir.filePath("file/sub")), FileError);
+    EXPECT_EQ(dataFolder(dir.filePath(u"a/b"_s)), dir.filePath(u"a/b"_s));
+    EXPECT_TRUE(QFileInfo(dir.filePath(u"a/b"_s)).isDir());
+    writeFileAtomic(dir.filePath(u"file"_s), "x");
+    EXPECT_THROW(dataFolder(dir.filePath(u"file"_s)), FileError);
+    EXPECT_THROW(dataFolder(dir.filePath(u"file/sub"_s)), FileError);
 }
 
 class ProfileFileTest : public ::testing::Test {
@@ -56,18 +58,22 @@ TEST_F(ProfileFileTest, FieldsFollowTheNumberOfLines)
         {"one line sets nothing", "Ali", placeholders},
         {"two lines: name and mobile",
          "Ali\r\n0999",
-         {"Ali", "0999", placeholders.city, placeholders.address}},
-        {"three lines", "Ali\r\n0999\r\nHoms", {"Ali", "0999", "Homs", placeholders.address}},
-        {"four lines", "Ali\r\n0999\r\nHoms\r\nMain st", {"Ali", "0999", "Homs", "Main st"}},
+         {u"Ali"_s, u"0999"_s, placeholders.city, placeholders.address}},
+        {"three lines",
+         "Ali\r\n0999\r\nHoms",
+         {u"Ali"_s, u"0999"_s, u"Homs"_s, placeholders.address}},
+        {"four lines",
+         "Ali\r\n0999\r\nHoms\r\nMain st",
+         {u"Ali"_s, u"0999"_s, u"Homs"_s, u"Main st"_s}},
         {"fifth line ignored",
          "Ali\n0999\nHoms\nMain st\nextra",
-         {"Ali", "0999", "Homs", "Main st"}},
+         {u"Ali"_s, u"0999"_s, u"Homs"_s, u"Main st"_s}},
         {"values not trimmed",
          " Ali \r\n0999",
-         {" Ali ", "0999", placeholders.city, placeholders.address}},
+         {u" Ali "_s, u"0999"_s, placeholders.city, placeholders.address}},
         {"empty line gets its placeholder",
          "\r\n0999",
-         {placeholders.name, "0999", placeholders.city, placeholders.address}},
+         {placeholders.name, u"0999"_s, placeholders.city, placeholders.address}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +91,7 @@ TEST_F(ProfileFileTest, MissingFileGivesPlaceholders)
 
 TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines)
 {
-    const Profile profile{" Ali ", "0999 ", texts::placeholderCity, "Main st"};
+    const Profile profile{u" Ali "_s, u"0999 "_s, texts::placeholderCity, u"Main st"_s};
     saveProfile(currentDir(), profile, ProfileLines::All, TextEncoding::Utf8);
     EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
               QByteArray("Ali\r\n0999\r\n") + texts::placeholderCity.toUtf8() + "\r\nMain st");
@@ -101,21 +107,21 @@ TEST_F(ProfileFileTest, SaveWritesTrimmedFieldsInTwoOrFourLines)
 TEST_F(ProfileFileTest, WrittenInTheEncodingOfTheLastFileRead)
 {
     ProfileFile file(currentDir());
-    const Profile profile{"علي", "0999", "حمص", "شارع"};
+    const Profile profile{u"علي"_s, u"0999"_s, u"حمص"_s, u"شارع"_s};
     file.save(profile, ProfileLines::NameAndMobile);
     EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
               QByteArray("\xD8\xB9\xD9\x84\xD9\x8A\r\n0999"))
         << "UTF-8 without a mark before any file was read";
 
     writeFile(kProfileFile, encodeText(QStringLiteral("Ali\r\n0999"), TextEncoding::Utf16LE));
-    EXPECT_EQ(file.load().name, "Ali");
+    EXPECT_EQ(file.load().name, u"Ali"_s);
     file.save(profile, ProfileLines::NameAndMobile);
     EXPECT_EQ(readFileBytes(currentDir() + kProfileFile),
               encodeText(QStringLiteral("علي\r\n0999"), TextEncoding::Utf16LE));
 
     // The login record read next sets the encoding; a missing one leaves it.
     writeFile(kCompanyLoginFile, encodeText(QStringLiteral("pw\r\nname"), TextEncoding::Utf8Bom));
-    EXPECT_EQ(file.loadCompanyLogin({}).password, "pw");
+    EXPECT_EQ(file.loadCompanyLogin({}).password, u"pw"_s);
     QFile::remove(currentDir() + kProfileFile);
     file.load();
     EXPECT_EQ(file.encoding(), TextEncoding::Utf8Bom);
@@ -128,15 +134,15 @@ TEST_F(ProfileFileTest, CompanyLoginTakesValuesByLineCount)
         QByteArray file;
         CompanyLogin expected;
     };
-    const CompanyLogin before{"p0", "n0", "m0", "note0"};
+    const CompanyLogin before{u"p0"_s, u"n0"_s, u"m0"_s, u"note0"_s};
     const Case cases[] = {
         {"one line sets nothing", "pw", before},
-        {"two lines", "pw\r\nname", {"pw", "n0", "m0", "note0"}},
-        {"three lines", "pw\r\nname\r\n0933", {"pw", "name", "m0", "note0"}},
-        {"four lines", "pw\r\nname\r\n0933\r\nhello", {"pw", "name", "0933", "hello"}},
+        {"two lines", "pw\r\nname", {u"pw"_s, u"n0"_s, u"m0"_s, u"note0"_s}},
+        {"three lines", "pw\r\nname\r\n0933", {u"pw"_s, u"name"_s, u"m0"_s, u"note0"_s}},
+        {"four lines", "pw\r\nname\r\n0933\r\nhello", {u"pw"_s, u"name"_s, u"0933"_s, u"hello"_s}},
         {"five lines keep the note",
          "pw\r\nname\r\n0933\r\nhello\r\nx",
-         {"pw", "name", "0933", "note0"}},
+         {u"pw"_s, u"name"_s, u"0933"_s, u"note0"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

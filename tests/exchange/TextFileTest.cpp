@@ -11,6 +11,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace nuvo;
 
 namespace {
@@ -45,40 +47,43 @@ TEST(TextFileRead, BytesGiveLinesAndEncoding)
 {
     const DecodeCase cases[] = {
         {"empty", "", {}, TextEncoding::Utf8},
-        {"crlf", "a\r\nb", {"a", "b"}, TextEncoding::Utf8},
-        {"lf with final line end", "a\nb\n", {"a", "b"}, TextEncoding::Utf8},
-        {"cr only", "a\rb\rc", {"a", "b", "c"}, TextEncoding::Utf8},
-        {"mixed with empty line", "a\rb\r\n\r\nc", {"a", "b", "", "c"}, TextEncoding::Utf8},
-        {"one line end", "\r\n", {""}, TextEncoding::Utf8},
-        {"lf cr is two line ends", "a\n\rb", {"a", "", "b"}, TextEncoding::Utf8},
+        {"crlf", "a\r\nb", {u"a"_s, u"b"_s}, TextEncoding::Utf8},
+        {"lf with final line end", "a\nb\n", {u"a"_s, u"b"_s}, TextEncoding::Utf8},
+        {"cr only", "a\rb\rc", {u"a"_s, u"b"_s, u"c"_s}, TextEncoding::Utf8},
+        {"mixed with empty line",
+         "a\rb\r\n\r\nc",
+         {u"a"_s, u"b"_s, QString(), u"c"_s},
+         TextEncoding::Utf8},
+        {"one line end", "\r\n", {QString()}, TextEncoding::Utf8},
+        {"lf cr is two line ends", "a\n\rb", {u"a"_s, QString(), u"b"_s}, TextEncoding::Utf8},
         {"utf-8 mark",
          QByteArray("\xEF\xBB\xBF") + salam.toUtf8() + "\r\nx",
-         {salam, "x"},
+         {salam, u"x"_s},
          TextEncoding::Utf8Bom},
         {"utf-16 le mark",
-         QByteArray("\xFF\xFE") + utf16le(salam + "\r\nb"),
-         {salam, "b"},
+         QByteArray("\xFF\xFE") + utf16le(salam + u"\r\nb"_s),
+         {salam, u"b"_s},
          TextEncoding::Utf16LE},
         {"utf-16 be mark",
-         QByteArray("\xFE\xFF") + utf16be(salam + "\nb"),
-         {salam, "b"},
+         QByteArray("\xFE\xFF") + utf16be(salam + u"\nb"_s),
+         {salam, u"b"_s},
          TextEncoding::Utf16BE},
-        {"utf-8 without mark", salam.toUtf8() + "\r\n1", {salam, "1"}, TextEncoding::Utf8},
+        {"utf-8 without mark", salam.toUtf8() + "\r\n1", {salam, u"1"_s}, TextEncoding::Utf8},
         {"arabic code page",
          salam1256 + "\r\n" + salam1256,
          {salam, salam},
          TextEncoding::Windows1256},
-        {"blanks kept", "  a \r\n\tb", {"  a ", "\tb"}, TextEncoding::Utf8},
+        {"blanks kept", "  a \r\n\tb", {u"  a "_s, u"\tb"_s}, TextEncoding::Utf8},
         // A second mark after the first is text, not another mark (found by fuzzing).
         {"mark as text after the mark",
          QByteArray("\xFF\xFE\xFF\xFE"
                     "a\0",
                     6),
-         {QString(QChar(0xFEFF)) + "a"},
+         {QString(QChar(0xFEFF)) + u"a"_s},
          TextEncoding::Utf16LE},
         {"utf-8 mark as text after the mark",
          "\xEF\xBB\xBF\xEF\xBB\xBFx",
-         {QString(QChar(0xFEFF)) + "x"},
+         {QString(QChar(0xFEFF)) + u"x"_s},
          TextEncoding::Utf8Bom},
     };
     for (const DecodeCase& c : cases) {
@@ -94,17 +99,17 @@ TEST(TextFileRead, BytesGiveLinesAndEncoding)
 TEST(TextFileLines, TheCursorCutsTheLinesSplittingGives)
 {
     const QString texts[] = {
-        "",
-        "a",
-        "a\r\nb\r\n",
-        "a\nb\rc\r\nd",
-        "a\r\rb\n\nc",
-        "\r\n\r\n",
-        "\n",
-        "x\r",
-        QStringLiteral("سلام\r\n") + QString(300, u'ب') + "\n\r" + QString(40, u'x'),
-        QString(100, u'a') + "\r" + QString(100, u'b') + "\r" + QString(10, u'c') + "\n" +
-            QString(70, u'd') + "\r\n" + QString(65, u'e'),
+        QString(),
+        u"a"_s,
+        u"a\r\nb\r\n"_s,
+        u"a\nb\rc\r\nd"_s,
+        u"a\r\rb\n\nc"_s,
+        u"\r\n\r\n"_s,
+        u"\n"_s,
+        u"x\r"_s,
+        QStringLiteral("سلام\r\n") + QString(300, u'ب') + u"\n\r"_s + QString(40, u'x'),
+        QString(100, u'a') + u"\r"_s + QString(100, u'b') + u"\r"_s + QString(10, u'c') + u"\n"_s +
+            QString(70, u'd') + u"\r\n"_s + QString(65, u'e'),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
@@ -152,7 +157,7 @@ TEST(TextFileRead, AFileReadInPiecesDecodesAsAWhole)
     cases.append({"utf-8 cut short at the end", bigUtf8 + "\xD8", TextEncoding::Windows1256});
     cases.append({"utf-16 odd last byte", "\xFF\xFE" + utf16le(big) + "a", TextEncoding::Utf16LE});
     QTemporaryDir dir;
-    const QString path = dir.filePath("text");
+    const QString path = dir.filePath(u"text"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.constData());
         QFile file(path);
@@ -180,17 +185,17 @@ TEST(TextFileWrite, LinesGiveBytes)
     const EncodeCase cases[] = {
         {"no lines", {}, TextEncoding::Utf8, ""},
         {"no lines, no lone mark", {}, TextEncoding::Utf8Bom, ""},
-        {"crlf between, none after", {"a", "b"}, TextEncoding::Utf8, "a\r\nb"},
-        {"empty last line", {"a", ""}, TextEncoding::Utf8, "a\r\n"},
+        {"crlf between, none after", {u"a"_s, u"b"_s}, TextEncoding::Utf8, "a\r\nb"},
+        {"empty last line", {u"a"_s, QString()}, TextEncoding::Utf8, "a\r\n"},
         {"utf-8 mark", {salam}, TextEncoding::Utf8Bom, QByteArray("\xEF\xBB\xBF") + salam.toUtf8()},
         {"utf-16 le",
-         {"a", "b"},
+         {u"a"_s, u"b"_s},
          TextEncoding::Utf16LE,
          QByteArray("\xFF\xFE"
                     "a\0\r\0\n\0b\0",
                     10)},
-        {"utf-16 be", {"a"}, TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a", 4)},
-        {"arabic code page", {salam, "1"}, TextEncoding::Windows1256, salam1256 + "\r\n1"},
+        {"utf-16 be", {u"a"_s}, TextEncoding::Utf16BE, QByteArray("\xFE\xFF\0a", 4)},
+        {"arabic code page", {salam, u"1"_s}, TextEncoding::Windows1256, salam1256 + "\r\n1"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -214,14 +219,14 @@ TEST(LineBuffer, WritesInTheEncodingOfTheLastFileLoaded)
     EXPECT_EQ(readFileBytes(out), salam.toUtf8()) << "before any load: UTF-8 without a mark";
 
     for (const QByteArray& original :
-         {QByteArray(salam1256 + "\r\nx"), QByteArray("\xFF\xFE") + utf16le(salam + "\r\nx"),
+         {QByteArray(salam1256 + "\r\nx"), QByteArray("\xFF\xFE") + utf16le(salam + u"\r\nx"_s),
           QByteArray("\xEF\xBB\xBF") + salam.toUtf8() + "\r\nx"}) {
         QFile f(in);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(original);
         f.close();
         buffer.load(in);
-        EXPECT_EQ(buffer.lines(), QStringList({salam, "x"}));
+        EXPECT_EQ(buffer.lines(), QStringList({salam, u"x"_s}));
         buffer.save(out);
         EXPECT_EQ(readFileBytes(out), original);
     }
@@ -240,7 +245,7 @@ TEST(TextFileRead, MissingFileIsAFileError)
 TEST(TextFileRead, AFileFromTheServerOverItsCapIsNotReadAtAll)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("from-server");
+    const QString path = dir.filePath(u"from-server"_s);
     for (const qint64 cap : {fileLimits::directory, fileLimits::catalogue, fileLimits::statement,
                              fileLimits::branches, fileLimits::note}) {
         SCOPED_TRACE(cap);
@@ -249,7 +254,7 @@ TEST(TextFileRead, AFileFromTheServerOverItsCapIsNotReadAtAll)
         ASSERT_TRUE(file.write("first\r\n") == 7 && file.resize(cap + 1));
         file.close();
         LineBuffer buffer;
-        buffer.setLines({"kept"});
+        buffer.setLines({u"kept"_s});
         try {
             buffer.load(path, cap);
             ADD_FAILURE() << "read a file over its cap";
@@ -257,10 +262,10 @@ TEST(TextFileRead, AFileFromTheServerOverItsCapIsNotReadAtAll)
             EXPECT_TRUE(e.message().contains(path));
             EXPECT_TRUE(e.message().contains(QString::number(cap >> 20)));
         }
-        EXPECT_EQ(buffer.lines(), QStringList{"kept"}) << "nothing partial";
+        EXPECT_EQ(buffer.lines(), QStringList{u"kept"_s}) << "nothing partial";
         EXPECT_THROW(readLines(path, cap), FileError);
         ASSERT_TRUE(file.resize(cap));
-        EXPECT_EQ(readLines(path, cap).first(), "first") << "a file of exactly the cap is read";
+        EXPECT_EQ(readLines(path, cap).first(), u"first"_s) << "a file of exactly the cap is read";
     }
 }
 
@@ -268,7 +273,7 @@ TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("filnm.txt"));
-    writeLines(path, {"old name", "0999"}, TextEncoding::Utf8);
+    writeLines(path, {u"old name"_s, u"0999"_s}, TextEncoding::Utf8);
 
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -278,7 +283,7 @@ TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     bool threw = false;
     try {
-        writeLines(path, {"a much longer new name", "0123456789"}, TextEncoding::Utf8);
+        writeLines(path, {u"a much longer new name"_s, u"0123456789"_s}, TextEncoding::Utf8);
     } catch (const FileError& e) {
         threw = true;
         EXPECT_TRUE(e.message().contains(path));
@@ -288,16 +293,16 @@ TEST(TextFileWrite, FailedWriteKeepsTheOldFileWhole)
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(readFileBytes(path), QByteArray("old name\r\n0999"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"filnm.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"filnm.txt"_s});
 }
 
 TEST(TextFileWrite, UnwritableFolderIsAFileError)
 {
     QTemporaryDir dir;
     // A path below a plain file cannot be created, whoever runs the test.
-    writeLines(dir.filePath(QStringLiteral("plain")), {"x"}, TextEncoding::Utf8);
+    writeLines(dir.filePath(QStringLiteral("plain")), {u"x"_s}, TextEncoding::Utf8);
     EXPECT_THROW(
-        writeLines(dir.filePath(QStringLiteral("plain/inner.txt")), {"y"}, TextEncoding::Utf8),
+        writeLines(dir.filePath(QStringLiteral("plain/inner.txt")), {u"y"_s}, TextEncoding::Utf8),
         FileError);
 }
 

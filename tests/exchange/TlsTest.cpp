@@ -20,10 +20,12 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
-const RemoteStore kStore{"", "store1"};
+const RemoteStore kStore{QString(), u"store1"_s};
 
 // Every byte value, in lines and runs a text mode would change.
 QByteArray binaryCatalogue()
@@ -39,10 +41,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = std::make_unique<QTemporaryDir>();
-        s_trusted = makeCertificateAuthority(s_dir->filePath("trusted"), "nuvomart test authority");
-        s_other = makeCertificateAuthority(s_dir->filePath("other"), "another authority");
-        s_otherName = makeCertificateAuthority(s_dir->filePath("other-name"),
-                                               "nuvomart test authority", {"store.example"});
+        s_trusted =
+            makeCertificateAuthority(s_dir->filePath(u"trusted"_s), u"nuvomart test authority"_s);
+        s_other = makeCertificateAuthority(s_dir->filePath(u"other"_s), u"another authority"_s);
+        s_otherName = makeCertificateAuthority(s_dir->filePath(u"other-name"_s),
+                                               u"nuvomart test authority"_s, {u"store.example"_s});
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
@@ -67,7 +70,7 @@ protected:
     TransferOutcome fetchCatalogue()
     {
         const auto fetched = storeServer->download(storeServer->binaryClient(), FolderKind::Store,
-                                                   kStore, "12.zip", local("12.zip"), false);
+                                                   kStore, u"12.zip"_s, local(u"12.zip"_s), false);
         told += fetched.messages;
         return fetched.result;
     }
@@ -105,7 +108,7 @@ TEST_F(FtpOverTls, DownloadsAndUploadsByteForByteOnProtectedConnections)
 {
     FtpServer server(FtpServerSetup{{}, s_trusted.serverPem, true, {}});
     const QByteArray catalogue = binaryCatalogue();
-    ASSERT_TRUE(putFile(server.publicHtml() + "/store1/12.zip", catalogue));
+    ASSERT_TRUE(putFile(server.publicHtml() + u"/store1/12.zip"_s, catalogue));
     struct Case {
         const char* name;
         FtpTls tls;
@@ -121,16 +124,16 @@ TEST_F(FtpOverTls, DownloadsAndUploadsByteForByteOnProtectedConnections)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         use(server, c.tls, c.trusted);
-        ASSERT_TRUE(QFile::remove(local("12.zip")) || !QFile::exists(local("12.zip")));
+        ASSERT_TRUE(QFile::remove(local(u"12.zip"_s)) || !QFile::exists(local(u"12.zip"_s)));
         EXPECT_EQ(fetchCatalogue(), TransferOutcome::Transferred);
-        EXPECT_EQ(fileBytes(local("12.zip")), catalogue);
+        EXPECT_EQ(fileBytes(local(u"12.zip"_s)), catalogue);
 
         const QString name = QStringLiteral("0933%1.htms").arg(sessions);
         const QByteArray order = "\xEF\xBB\xBF"
                                  "طلب\r\nline two\r\n" +
                                  catalogue.left(5000);
         EXPECT_EQ(sendOrder(name, order), StoreServer::UploadOutcome::Sent);
-        EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/" + name), order);
+        EXPECT_EQ(fileBytes(server.publicHtml() + u"/store1/"_s + name), order);
         EXPECT_TRUE(told.isEmpty() && dialogs.shown().isEmpty());
         sessions += 2;
     }
@@ -144,24 +147,24 @@ TEST_F(FtpOverTls, DownloadsAndUploadsByteForByteOnProtectedConnections)
 TEST_F(FtpOverTls, APlainServerServesWhenOfferedAndRequiredEndsBeforeTheLogin)
 {
     FtpServer server(FtpServerSetup{{}, QString(), true, {}});
-    ASSERT_TRUE(putFile(server.publicHtml() + "/store1/12.zip", "catalogue"));
+    ASSERT_TRUE(putFile(server.publicHtml() + u"/store1/12.zip"_s, "catalogue"));
 
     use(server, FtpTls::WhenOffered, s_trusted.trusted());
     EXPECT_EQ(fetchCatalogue(), TransferOutcome::Transferred);
-    EXPECT_EQ(fileBytes(local("12.zip")), "catalogue");
-    EXPECT_EQ(sendOrder("0933.htms", "order"), StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0933.htms"), "order");
+    EXPECT_EQ(fileBytes(local(u"12.zip"_s)), "catalogue");
+    EXPECT_EQ(sendOrder(u"0933.htms"_s, "order"), StoreServer::UploadOutcome::Sent);
+    EXPECT_EQ(fileBytes(server.publicHtml() + u"/store1/0933.htms"_s), "order");
     EXPECT_TRUE(told.isEmpty() && dialogs.shown().isEmpty());
     EXPECT_TRUE(server.commandLog().contains("<- USER user0001\n"));
 
     const qsizetype before = server.commandLog().size();
     use(server, FtpTls::Required, s_trusted.trusted());
-    EXPECT_EQ(sendOrder("0944.htms", "order"), StoreServer::UploadOutcome::NotConnected);
-    EXPECT_TRUE(putFile(local("12.zip"), "previous"));
+    EXPECT_EQ(sendOrder(u"0944.htms"_s, "order"), StoreServer::UploadOutcome::NotConnected);
+    EXPECT_TRUE(putFile(local(u"12.zip"_s), "previous"));
     EXPECT_EQ(fetchCatalogue(), TransferOutcome::NotConnected);
-    EXPECT_EQ(told, QStringList({"not connected.", "not connected."}));
-    EXPECT_EQ(fileBytes(local("12.zip")), "previous");
-    EXPECT_FALSE(QFile::exists(server.publicHtml() + "/store1/0944.htms"));
+    EXPECT_EQ(told, QStringList({u"not connected."_s, u"not connected."_s}));
+    EXPECT_EQ(fileBytes(local(u"12.zip"_s)), "previous");
+    EXPECT_FALSE(QFile::exists(server.publicHtml() + u"/store1/0944.htms"_s));
     const QByteArray log = server.commandLog().mid(before);
     EXPECT_TRUE(log.contains("<- AUTH TLS\n")) << log.toStdString();
     EXPECT_FALSE(log.contains("<- USER")) << log.toStdString();
@@ -182,13 +185,13 @@ TEST_F(FtpOverTls, ACertificateThatFailsVerificationFailsTheConnection)
     };
     for (const Case& c : cases) {
         FtpServer server(FtpServerSetup{{}, c.serverPem, true, {}});
-        QDir().mkpath(server.publicHtml() + "/store1");
+        QDir().mkpath(server.publicHtml() + u"/store1"_s);
         for (const FtpTls tls : {FtpTls::WhenOffered, FtpTls::Required}) {
             SCOPED_TRACE(std::string(c.name) + (tls == FtpTls::Required ? ", required" : ""));
             use(server, tls, c.trusted);
-            EXPECT_EQ(sendOrder("0933.htms", "order"), StoreServer::UploadOutcome::NotConnected);
-            EXPECT_EQ(told, QStringList{"not connected."});
-            EXPECT_FALSE(QFile::exists(server.publicHtml() + "/store1/0933.htms"));
+            EXPECT_EQ(sendOrder(u"0933.htms"_s, "order"), StoreServer::UploadOutcome::NotConnected);
+            EXPECT_EQ(told, QStringList{u"not connected."_s});
+            EXPECT_FALSE(QFile::exists(server.publicHtml() + u"/store1/0933.htms"_s));
         }
         const QByteArray log = server.commandLog();
         EXPECT_EQ(log.count("<- AUTH TLS\n"), 2) << log.toStdString();
@@ -202,7 +205,7 @@ TEST_F(FtpOverTls, ThePasswordNeverCrossesTheWireInClear)
     FtpServer server(FtpServerSetup{{}, s_trusted.serverPem, false, {}});
     CapturingRelay relay(server.port());
     ASSERT_NE(relay.port(), 0);
-    QDir().mkpath(server.publicHtml() + "/store1");
+    QDir().mkpath(server.publicHtml() + u"/store1"_s);
     struct Case {
         const char* name;
         FtpTls tls;
@@ -221,7 +224,7 @@ TEST_F(FtpOverTls, ThePasswordNeverCrossesTheWireInClear)
         const qsizetype before = relay.captured().size();
         const QString name = QStringLiteral("0933%1.htms").arg(n++);
         EXPECT_EQ(sendOrder(name, "order"), StoreServer::UploadOutcome::Sent);
-        EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/" + name), "order");
+        EXPECT_EQ(fileBytes(server.publicHtml() + u"/store1/"_s + name), "order");
         const QByteArray wire = relay.captured().mid(before);
         EXPECT_EQ(wire.contains("PASS " + FtpServer::password().toUtf8()), c.inClear);
         EXPECT_EQ(wire.contains(FtpServer::password().toUtf8()), c.inClear);

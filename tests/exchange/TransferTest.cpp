@@ -19,7 +19,7 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <limits>
+using namespace Qt::StringLiterals;
 
 namespace nuvo::test {
 namespace {
@@ -33,19 +33,22 @@ TEST(RemoteFolder, JoinsWithoutEmptyOrDoubledSegments)
         QString expected;
     };
     const Case cases[] = {
-        {"/", FolderKind::Root, {"p", "s"}, "/public_html/"},
-        {"/home/store", FolderKind::Root, {}, "/home/store/public_html/"},
-        {"/home/store/", FolderKind::Store, {"", "s1"}, "/home/store/public_html/s1/"},
-        {"/", FolderKind::Store, {"p", "s1"}, "/public_html/p/s1/"},
-        {"/", FolderKind::Parent, {"p", "s1"}, "/public_html/p/"},
-        {"/", FolderKind::Parent, {"", "s1"}, "/public_html/"},
-        {"/", FolderKind::Store, {"", ""}, "/public_html/"},
-        {"/", FolderKind::Store, {"a/b/", "s1"}, "/public_html/a/b/s1/"},
+        {u"/"_s, FolderKind::Root, {u"p"_s, u"s"_s}, u"/public_html/"_s},
+        {u"/home/store"_s, FolderKind::Root, {}, u"/home/store/public_html/"_s},
+        {u"/home/store/"_s,
+         FolderKind::Store,
+         {QString(), u"s1"_s},
+         u"/home/store/public_html/s1/"_s},
+        {u"/"_s, FolderKind::Store, {u"p"_s, u"s1"_s}, u"/public_html/p/s1/"_s},
+        {u"/"_s, FolderKind::Parent, {u"p"_s, u"s1"_s}, u"/public_html/p/"_s},
+        {u"/"_s, FolderKind::Parent, {QString(), u"s1"_s}, u"/public_html/"_s},
+        {u"/"_s, FolderKind::Store, {QString(), QString()}, u"/public_html/"_s},
+        {u"/"_s, FolderKind::Store, {u"a/b/"_s, u"s1"_s}, u"/public_html/a/b/s1/"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(remoteFolder(c.home, c.kind, c.store), c.expected) << c.expected.toStdString();
-    EXPECT_EQ(joinRemote("/public_html", "a.zip"), "/public_html/a.zip");
-    EXPECT_EQ(joinRemote("/public_html/", "a.zip"), "/public_html/a.zip");
+    EXPECT_EQ(joinRemote(u"/public_html"_s, u"a.zip"_s), u"/public_html/a.zip"_s);
+    EXPECT_EQ(joinRemote(u"/public_html/"_s, u"a.zip"_s), u"/public_html/a.zip"_s);
 }
 
 class CurlClientAgainstServer : public ::testing::Test {
@@ -57,16 +60,17 @@ protected:
 
 TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes)
 {
-    const QStringList names = {"plain.txt", "with blank.txt", "متجر.zip", "a#b?c%d;type=a.txt",
-                               "Case.TXT"};
+    const QStringList names = {u"plain.txt"_s, u"with blank.txt"_s, u"متجر.zip"_s,
+                               u"a#b?c%d;type=a.txt"_s, u"Case.TXT"_s};
     for (const QString& name : names)
-        EXPECT_TRUE(putFile(server.publicHtml() + "/" + name, name.toUtf8() + "\r\nline two\r\n"));
-    QDir().mkpath(server.publicHtml() + "/folder one");
+        EXPECT_TRUE(
+            putFile(server.publicHtml() + u"/"_s + name, name.toUtf8() + "\r\nline two\r\n"));
+    QDir().mkpath(server.publicHtml() + u"/folder one"_s);
 
     ASSERT_TRUE(client.connectAndLogin(server.account()));
-    EXPECT_EQ(client.homeFolder(), "/");
-    ASSERT_TRUE(client.changeDirectory("/public_html/"));
-    EXPECT_EQ(client.currentDirectory(), "/public_html");
+    EXPECT_EQ(client.homeFolder(), u"/"_s);
+    ASSERT_TRUE(client.changeDirectory(u"/public_html/"_s));
+    EXPECT_EQ(client.currentDirectory(), u"/public_html"_s);
 
     QList<FtpEntry> entries;
     ASSERT_TRUE(client.list(entries));
@@ -77,21 +81,21 @@ TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes)
     QStringList expected = names;
     expected.sort();
     EXPECT_EQ(files, expected);
-    EXPECT_EQ(folders, QStringList{"folder one"});
+    EXPECT_EQ(folders, QStringList{u"folder one"_s});
 
     for (const QString& name : names) {
-        const QString target = local.filePath("copy");
-        ASSERT_TRUE(client.retrieve("/public_html/" + name, target)) << name.toStdString();
+        const QString target = local.filePath(u"copy"_s);
+        ASSERT_TRUE(client.retrieve(u"/public_html/"_s + name, target)) << name.toStdString();
         EXPECT_EQ(fileBytes(target), name.toUtf8() + "\r\nline two\r\n") << "byte for byte";
     }
 
-    EXPECT_TRUE(putFile(local.filePath("order"), "first\r\n"));
-    ASSERT_TRUE(client.append(local.filePath("order"), "/public_html/new order.htms"));
-    ASSERT_TRUE(client.append(local.filePath("order"), "/public_html/new order.htms"));
-    EXPECT_EQ(fileBytes(server.publicHtml() + "/new order.htms"), "first\r\nfirst\r\n");
+    EXPECT_TRUE(putFile(local.filePath(u"order"_s), "first\r\n"));
+    ASSERT_TRUE(client.append(local.filePath(u"order"_s), u"/public_html/new order.htms"_s));
+    ASSERT_TRUE(client.append(local.filePath(u"order"_s), u"/public_html/new order.htms"_s));
+    EXPECT_EQ(fileBytes(server.publicHtml() + u"/new order.htms"_s), "first\r\nfirst\r\n");
 
-    ASSERT_TRUE(client.remove("/public_html/with blank.txt"));
-    EXPECT_FALSE(QFile::exists(server.publicHtml() + "/with blank.txt"));
+    ASSERT_TRUE(client.remove(u"/public_html/with blank.txt"_s));
+    EXPECT_FALSE(QFile::exists(server.publicHtml() + u"/with blank.txt"_s));
     EXPECT_TRUE(client.isConnected());
     client.close();
     EXPECT_FALSE(client.isConnected());
@@ -100,7 +104,7 @@ TEST_F(CurlClientAgainstServer, ListsFetchesAppendsAndDeletes)
 TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult)
 {
     FtpAccount wrong = server.account();
-    wrong.password = "wrong-pass1";
+    wrong.password = u"wrong-pass1"_s;
     EXPECT_FALSE(client.connectAndLogin(wrong));
     EXPECT_EQ(client.lastResult(), CURLE_LOGIN_DENIED);
 
@@ -110,29 +114,29 @@ TEST_F(CurlClientAgainstServer, EachStepFailsWithItsOwnResult)
     EXPECT_EQ(client.lastResult(), CURLE_COULDNT_CONNECT);
 
     ASSERT_TRUE(client.connectAndLogin(server.account()));
-    EXPECT_FALSE(client.changeDirectory("/public_html/absent/"));
+    EXPECT_FALSE(client.changeDirectory(u"/public_html/absent/"_s));
     EXPECT_EQ(client.lastResult(), CURLE_REMOTE_ACCESS_DENIED);
-    ASSERT_TRUE(client.changeDirectory("/public_html/"));
-    EXPECT_FALSE(client.retrieve("/public_html/absent.zip", local.filePath("x")));
+    ASSERT_TRUE(client.changeDirectory(u"/public_html/"_s));
+    EXPECT_FALSE(client.retrieve(u"/public_html/absent.zip"_s, local.filePath(u"x"_s)));
     EXPECT_EQ(client.lastResult(), CURLE_REMOTE_FILE_NOT_FOUND);
-    EXPECT_TRUE(QFile::exists(local.filePath("x"))) << "created anew before the server answers";
-    EXPECT_TRUE(client.changeDirectory("/public_html/")) << "the connection survives";
+    EXPECT_TRUE(QFile::exists(local.filePath(u"x"_s))) << "created anew before the server answers";
+    EXPECT_TRUE(client.changeDirectory(u"/public_html/"_s)) << "the connection survives";
 }
 
 TEST(CurlClientHomeBelowRoot, ReportsTheHomeWithoutTrailingSlash)
 {
-    FtpServer server("home/store");
-    EXPECT_TRUE(putFile(server.publicHtml() + "/actaswq.zip", "zip bytes"));
+    FtpServer server(u"home/store"_s);
+    EXPECT_TRUE(putFile(server.publicHtml() + u"/actaswq.zip"_s, "zip bytes"));
     CurlFtpClient client(10);
     ASSERT_TRUE(client.connectAndLogin(server.account()));
-    EXPECT_EQ(client.homeFolder(), "/home/store");
+    EXPECT_EQ(client.homeFolder(), u"/home/store"_s);
     const QString folder = remoteFolder(client.homeFolder(), FolderKind::Root, {});
-    EXPECT_EQ(folder, "/home/store/public_html/");
+    EXPECT_EQ(folder, u"/home/store/public_html/"_s);
     ASSERT_TRUE(client.changeDirectory(folder));
     QTemporaryDir local;
-    ASSERT_TRUE(client.retrieve(joinRemote(client.currentDirectory(), "actaswq.zip"),
-                                local.filePath("a.zip")));
-    EXPECT_EQ(fileBytes(local.filePath("a.zip")), "zip bytes");
+    ASSERT_TRUE(client.retrieve(joinRemote(client.currentDirectory(), u"actaswq.zip"_s),
+                                local.filePath(u"a.zip"_s)));
+    EXPECT_EQ(fileBytes(local.filePath(u"a.zip"_s)), "zip bytes");
 }
 
 TEST(FtpListing, UnixDosAndMlsdForms)
@@ -154,16 +158,16 @@ TEST(FtpListing, UnixDosAndMlsdForms)
     auto render = [](const QList<FtpEntry>& entries) {
         QStringList out;
         for (const FtpEntry& e : entries)
-            out << (e.isFile ? "f:" : "d:") + e.name;
+            out << (e.isFile ? u"f:"_s : u"d:"_s) + e.name;
         return out;
     };
     EXPECT_EQ(render(parseFtpListing(unix, FtpListingForm::List)),
-              QStringList(
-                  {"d:sub dir", "f:a b.txt", "f:link.jsn", "f:متجر.zip", "f:  two blanks first "}));
+              QStringList({u"d:sub dir"_s, u"f:a b.txt"_s, u"f:link.jsn"_s, u"f:متجر.zip"_s,
+                           u"f:  two blanks first "_s}));
     EXPECT_EQ(render(parseFtpListing(dos, FtpListingForm::List)),
-              QStringList({"d:Sub Folder", "f:File Name.txt"}));
+              QStringList({u"d:Sub Folder"_s, u"f:File Name.txt"_s}));
     EXPECT_EQ(render(parseFtpListing(mlsd, FtpListingForm::Mlsd)),
-              QStringList({"d:folder", "f:x y.TXT", "f:l.jsn"}));
+              QStringList({u"d:folder"_s, u"f:x y.TXT"_s, u"f:l.jsn"_s}));
 }
 
 // The transfer procedure with the real client, the real ZIP reader and a real server.
@@ -177,7 +181,7 @@ protected:
         platform.dialogs = &dialogs;
         storeServer = std::make_unique<StoreServer>(platform);
     }
-    QString localPath(const QString& name) const { return local.path() + "/" + name; }
+    QString localPath(const QString& name) const { return local.path() + u"/"_s + name; }
 
     FtpServer server;
     CurlFtpClientFactory factory{10};
@@ -190,22 +194,24 @@ protected:
 
 TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
 {
-    ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
-    EXPECT_TRUE(putFile(localPath("actaswq.json"), "old"));
+    ASSERT_TRUE(
+        writeZip(server.publicHtml() + u"/actaswq.zip"_s, {{u"actaswq.json"_s, "x1_1  16401"}}));
+    EXPECT_TRUE(putFile(localPath(u"actaswq.json"_s), "old"));
     QList<bool> activity;
     TransferWorker& worker = storeServer->transfers();
     QObject::connect(&worker, &TransferWorker::started, [&] { activity.append(true); });
     QObject::connect(&worker, &TransferWorker::finished, [&] { activity.append(false); });
-    const auto outcome =
-        shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Root,
-                                                    {}, "actaswq.zip", localPath("actaswq.zip"),
-                                                    localPath("actaswq.json"), local.path()));
+    const auto outcome = shown(
+        dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Root, {},
+                                              u"actaswq.zip"_s, localPath(u"actaswq.zip"_s),
+                                              localPath(u"actaswq.json"_s), local.path()));
     EXPECT_EQ(outcome, TransferOutcome::Transferred);
     EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_EQ(fileBytes(localPath("actaswq.zip")), fileBytes(server.publicHtml() + "/actaswq.zip"));
-    EXPECT_EQ(fileBytes(localPath("actaswq.json")), "x1_1  16401");
-    EXPECT_EQ(storeServer->lastRemoteFolder(), "/public_html/");
-    EXPECT_EQ(storeServer->lastRemotePath(), "/public_html/actaswq.zip");
+    EXPECT_EQ(fileBytes(localPath(u"actaswq.zip"_s)),
+              fileBytes(server.publicHtml() + u"/actaswq.zip"_s));
+    EXPECT_EQ(fileBytes(localPath(u"actaswq.json"_s)), "x1_1  16401");
+    EXPECT_EQ(storeServer->lastRemoteFolder(), u"/public_html/"_s);
+    EXPECT_EQ(storeServer->lastRemotePath(), u"/public_html/actaswq.zip"_s);
     EXPECT_EQ(activity, QList<bool>({true, false})) << "the window is told when it runs and ends";
 }
 
@@ -219,197 +225,89 @@ TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid
         QByteArray archiveAfter;
         QByteArray unpackedAfter;
     };
-    ASSERT_TRUE(writeZip(localPath("previous.zip"), {{"12.jsn", "previous catalogue"}}));
-    const QByteArray previousArchive = fileBytes(localPath("previous.zip"));
+    ASSERT_TRUE(writeZip(localPath(u"previous.zip"_s), {{u"12.jsn"_s, "previous catalogue"}}));
+    const QByteArray previousArchive = fileBytes(localPath(u"previous.zip"_s));
     const Case cases[] = {
         {"server down",
          [&] { platform.account.port = closedPort(); },
-         {"", "store1"},
-         "not connected.",
+         {QString(), u"store1"_s},
+         u"not connected."_s,
          previousArchive,
          "old catalogue"},
         {"store folder missing",
          [] {},
-         {"", "absent"},
-         "directory not exist.",
+         {QString(), u"absent"_s},
+         u"directory not exist."_s,
          previousArchive,
          "previous catalogue"},
-        {"archive missing", [] {}, {"", "store1"}, "file not exist at all.", "", "<missing>"},
+        {"archive missing",
+         [] {},
+         {QString(), u"store1"_s},
+         u"file not exist at all."_s,
+         "",
+         "<missing>"},
     };
-    QDir().mkpath(server.publicHtml() + "/store1");
+    QDir().mkpath(server.publicHtml() + u"/store1"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.account = server.account();
         c.arrange();
-        EXPECT_TRUE(putFile(localPath("12.zip"), previousArchive));
-        EXPECT_TRUE(putFile(localPath("12.jsn"), "old catalogue"));
+        EXPECT_TRUE(putFile(localPath(u"12.zip"_s), previousArchive));
+        EXPECT_TRUE(putFile(localPath(u"12.jsn"_s), "old catalogue"));
         dialogs.clear();
         shown(dialogs, storeServer->downloadArchive(storeServer->binaryClient(), FolderKind::Store,
-                                                    c.store, "12.zip", localPath("12.zip"),
-                                                    localPath("12.jsn"), local.path()));
+                                                    c.store, u"12.zip"_s, localPath(u"12.zip"_s),
+                                                    localPath(u"12.jsn"_s), local.path()));
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
-        EXPECT_EQ(fileBytes(localPath("12.zip")), c.archiveAfter);
-        EXPECT_EQ(fileBytes(localPath("12.jsn")), c.unpackedAfter);
+        EXPECT_EQ(fileBytes(localPath(u"12.zip"_s)), c.archiveAfter);
+        EXPECT_EQ(fileBytes(localPath(u"12.jsn"_s)), c.unpackedAfter);
     }
 }
 
 TEST_F(TransferProcedure, ListingCheckFetchesOnlyAListedFileAndSaysNothingOtherwise)
 {
-    QDir().mkpath(server.publicHtml() + "/p");
-    EXPECT_TRUE(putFile(server.publicHtml() + "/p/7.jpg", "picture"));
-    EXPECT_TRUE(putFile(server.publicHtml() + "/p/8.JPG", "other case"));
-    EXPECT_TRUE(putFile(localPath("8.jpg"), "old picture"));
+    QDir().mkpath(server.publicHtml() + u"/p"_s);
+    EXPECT_TRUE(putFile(server.publicHtml() + u"/p/7.jpg"_s, "picture"));
+    EXPECT_TRUE(putFile(server.publicHtml() + u"/p/8.JPG"_s, "other case"));
+    EXPECT_TRUE(putFile(localPath(u"8.jpg"_s), "old picture"));
 
     EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->binaryClient(), FolderKind::Parent,
-                                                   {"p", "s"}, "7.jpg", localPath("7.jpg"), true)),
+                                                   {u"p"_s, u"s"_s}, u"7.jpg"_s,
+                                                   localPath(u"7.jpg"_s), true)),
               TransferOutcome::Transferred);
-    EXPECT_EQ(fileBytes(localPath("7.jpg")), "picture");
+    EXPECT_EQ(fileBytes(localPath(u"7.jpg"_s)), "picture");
     EXPECT_EQ(shown(dialogs, storeServer->download(storeServer->binaryClient(), FolderKind::Parent,
-                                                   {"p", "s"}, "8.jpg", localPath("8.jpg"), true)),
+                                                   {u"p"_s, u"s"_s}, u"8.jpg"_s,
+                                                   localPath(u"8.jpg"_s), true)),
               TransferOutcome::NotListed);
-    EXPECT_FALSE(QFile::exists(localPath("8.jpg"))) << "the local copy was deleted first";
+    EXPECT_FALSE(QFile::exists(localPath(u"8.jpg"_s))) << "the local copy was deleted first";
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
 TEST_F(TransferProcedure, UploadCreatesOrRefusesAnExistingName)
 {
-    QDir().mkpath(server.publicHtml() + "/store1");
-    EXPECT_TRUE(putFile(localPath("0999.htms"), "order one"));
-    EXPECT_EQ(shown(dialogs,
-                    storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
-                                        {"", "store1"}, localPath("0999.htms"), "0999.htms", true)),
+    QDir().mkpath(server.publicHtml() + u"/store1"_s);
+    EXPECT_TRUE(putFile(localPath(u"0999.htms"_s), "order one"));
+    EXPECT_EQ(shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                                 {QString(), u"store1"_s},
+                                                 localPath(u"0999.htms"_s), u"0999.htms"_s, true)),
               StoreServer::UploadOutcome::Sent);
-    EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
-    EXPECT_TRUE(putFile(localPath("0999.htms"), "order two"));
-    EXPECT_EQ(shown(dialogs,
-                    storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
-                                        {"", "store1"}, localPath("0999.htms"), "0999.htms", true)),
+    EXPECT_EQ(fileBytes(server.publicHtml() + u"/store1/0999.htms"_s), "order one");
+    EXPECT_TRUE(putFile(localPath(u"0999.htms"_s), "order two"));
+    EXPECT_EQ(shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                                 {QString(), u"store1"_s},
+                                                 localPath(u"0999.htms"_s), u"0999.htms"_s, true)),
               StoreServer::UploadOutcome::Exists);
-    EXPECT_EQ(fileBytes(server.publicHtml() + "/store1/0999.htms"), "order one");
+    EXPECT_EQ(fileBytes(server.publicHtml() + u"/store1/0999.htms"_s), "order one");
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
     server.stop();
-    EXPECT_EQ(shown(dialogs,
-                    storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
-                                        {"", "store1"}, localPath("0999.htms"), "0999.htms", true)),
+    EXPECT_EQ(shown(dialogs, storeServer->upload(storeServer->binaryClient(), FolderKind::Store,
+                                                 {QString(), u"store1"_s},
+                                                 localPath(u"0999.htms"_s), u"0999.htms"_s, true)),
               StoreServer::UploadOutcome::NotConnected);
-    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
-    EXPECT_EQ(fileBytes(localPath("0999.htms")), "order two");
-}
-
-TEST(ZipExtraction, HostileMembersLandNowhereOutsideTheTarget)
-{
-    QTemporaryDir dir;
-    const QString target = dir.filePath("store");
-    QDir().mkpath(target);
-    EXPECT_TRUE(putFile(target + "/12.jsn", "old"));
-    const QString archive = dir.filePath("a.zip");
-    ASSERT_TRUE(writeZip(archive, {{"12.jsn", "new catalogue"},
-                                   {"../evil", "escaped"},
-                                   {"/tmp/nuvomart-absolute-evil", "absolute"},
-                                   {"sub/../../evil2", "escaped"},
-                                   {"link", "/etc/passwd", true},
-                                   {"pics/1.jpg", "picture"},
-                                   {".bashrc", "rm -rf ~"},
-                                   {".config/autostart/evil.desktop", "[Desktop Entry]"},
-                                   {"..", "dots"},
-                                   {"c:\\evil", "drive"},
-                                   {"10001.jpg", "picture"}}));
-    LibZipReader reader;
-    EXPECT_FALSE(reader.extractAll(archive, target, {})) << "some members were refused";
-    EXPECT_EQ(fileBytes(target + "/12.jsn"), "new catalogue");
-    EXPECT_EQ(fileBytes(target + "/10001.jpg"), "picture");
-    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                     QDir::System),
-              QStringList({"10001.jpg", "12.jsn"}))
-        << "no folder, dot-file or symlink is made";
-    EXPECT_FALSE(QFile::exists(dir.filePath("evil")));
-    EXPECT_FALSE(QFile::exists(dir.filePath("evil2")));
-    EXPECT_FALSE(QFile::exists("/tmp/nuvomart-absolute-evil"));
-
-    // Asked for one member, the reader writes that one and passes the others over.
-    QTemporaryDir only;
-    EXPECT_TRUE(reader.extractAll(archive, only.path(), {"12.jsn"}));
-    EXPECT_EQ(QDir(only.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList({"12.jsn"}));
-
-    // A member over the size bound is not written, not even in part.
-    ZipLimits tiny;
-    tiny.memberBound = 8;
-    LibZipReader small(tiny);
-    EXPECT_TRUE(putFile(target + "/12.jsn", "old"));
-    EXPECT_FALSE(small.extractAll(archive, target, {}));
-    EXPECT_EQ(fileBytes(target + "/12.jsn"), "old");
-
-    // A member whose headers claim 4 GiB is not written, and nothing of it is left.
-    ASSERT_TRUE(writeZip(dir.filePath("huge.zip"), {{"huge.bin", QByteArray(64, 'h')}}));
-    QByteArray huge = fileBytes(dir.filePath("huge.zip"));
-    const QByteArray claim("\xF0\xFF\xFF\xFF", 4);
-    huge.replace(22, 4, claim); // local header: uncompressed size
-    const qsizetype central = huge.indexOf(QByteArray("PK\x01\x02", 4));
-    ASSERT_GT(central, 0);
-    huge.replace(central + 24, 4, claim); // central directory: uncompressed size
-    EXPECT_TRUE(putFile(dir.filePath("huge.zip"), huge));
-    EXPECT_FALSE(reader.extractAll(dir.filePath("huge.zip"), target, {}));
-    EXPECT_TRUE(QDir(target).entryList({"huge*"}, QDir::Files | QDir::Hidden).isEmpty());
-
-    EXPECT_TRUE(putFile(dir.filePath("corrupt.zip"), "PK\x03\x04 not really"));
-    EXPECT_FALSE(reader.extractAll(dir.filePath("corrupt.zip"), target, {}));
-    EXPECT_FALSE(reader.extractAll(dir.filePath("absent.zip"), target, {}));
-}
-
-// Bombs and budgets: a small archive never unpacks more than the reader allows,
-// and an archive over its budget writes nothing at all.
-TEST(ZipExtraction, ASmallArchiveCannotFillTheDisk)
-{
-    QTemporaryDir dir;
-    const auto written = [&](const QString& folder) {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    };
-    // 16 MiB of zeros pack into about 16 KB.
-    const QString bomb = dir.filePath("bomb.zip");
-    ASSERT_TRUE(writeZip(bomb, {{"12.jsn", "catalogue"}, {"zeros.bin", QByteArray(16 << 20, 0)}}));
-    ASSERT_LT(QFileInfo(bomb).size(), 1 << 20);
-    // Forty members of 1 MiB each stay under the ratio floor one by one, not together.
-    QList<ZipMember> many{{"12.jsn", "catalogue"}};
-    for (int i = 0; i < 40; ++i)
-        many.append({QString("z%1.bin").arg(i), QByteArray(1 << 20, 0)});
-    const QString spread = dir.filePath("spread.zip");
-    ASSERT_TRUE(writeZip(spread, many));
-    // A catalogue that packs as text does: about 4 to 1.
-    QByteArray text;
-    for (int i = 0; text.size() < (3 << 20); ++i)
-        text += QByteArray::number(quint64(i) * 2654435761u % 1000003) + "!" +
-                QByteArray::number(i * 7) + "!product " + QByteArray::number(i) + "\r\n";
-    const QString real = dir.filePath("real.zip");
-    ASSERT_TRUE(writeZip(real, {{"12.jsn", text}, {"10001.jpg", "picture"}}));
-
-    LibZipReader reader;
-    QTemporaryDir a, b, c;
-    EXPECT_FALSE(reader.extractAll(bomb, a.path(), {}));
-    EXPECT_EQ(written(a.path()), QStringList{"12.jsn"}) << "the bomb member is refused alone";
-    EXPECT_FALSE(reader.extractAll(spread, b.path(), {}));
-    EXPECT_TRUE(written(b.path()).isEmpty()) << "the whole archive is refused before writing";
-    EXPECT_TRUE(reader.extractAll(real, c.path(), {}));
-    EXPECT_EQ(fileBytes(c.filePath("12.jsn")), text);
-
-    struct Case {
-        const char* name;
-        ZipLimits limits;
-    };
-    ZipLimits archiveBound;
-    archiveBound.archiveBound = 1 << 20;
-    ZipLimits noDisk;
-    noDisk.diskReserve = std::numeric_limits<qint64>::max() / 2;
-    for (const Case& limit : {Case{"all members together over the archive bound", archiveBound},
-                              Case{"free disk minus the reserve", noDisk}}) {
-        SCOPED_TRACE(limit.name);
-        QTemporaryDir target;
-        EXPECT_TRUE(putFile(target.filePath("12.jsn"), "old"));
-        EXPECT_FALSE(LibZipReader(limit.limits).extractAll(real, target.path(), {}));
-        EXPECT_EQ(written(target.path()), QStringList{"12.jsn"});
-        EXPECT_EQ(fileBytes(target.filePath("12.jsn")), "old") << "nothing is written at all";
-    }
+    EXPECT_EQ(dialogs.messages(), QStringList{u"not connected."_s});
+    EXPECT_EQ(fileBytes(localPath(u"0999.htms"_s)), "order two");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the command line, under whatever platform Qt runs on (offscreen by default).
 // The main window is shown against a local server with the demo stores, as a
 // customer walks through it: directory update, a category, a store, its catalogue.
+#include "../ui/Controls.h"
 #include "AppState.h"
 #include "Appearance.h"
 #include "CameraWindow.h"
@@ -41,6 +42,13 @@
 
 namespace {
 
+namespace ui = nuvo::test::ui;
+
+QString named(const char* objectName)
+{
+    return QString::fromLatin1(objectName);
+}
+
 bool save(QWidget& window, const QString& folder, const QString& name)
 {
     QApplication::processEvents();
@@ -50,11 +58,11 @@ bool save(QWidget& window, const QString& folder, const QString& name)
     return ok;
 }
 
-bool saveTabs(QWidget& window, const QString& folder, const QString& prefix,
+bool saveTabs(QWidget& window, const char* tabsName, const QString& folder, const QString& prefix,
               const std::function<void(QTabWidget*, int)>& select)
 {
     window.show();
-    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    auto* tabs = window.findChild<QTabWidget*>(named(tabsName));
     if (!tabs)
         return save(window, folder, prefix);
     bool ok = true;
@@ -110,21 +118,22 @@ int main(int argc, char** argv)
     nuvo::ServicesWindow servicesWindow(platform, state, exchange);
     nuvo::CameraWindow cameraWindow(platform, state);
 
-    bool ok = saveTabs(mainWindow, folder, QStringLiteral("main"), [&](QTabWidget* tabs, int i) {
-        if (tabs->widget(i)->objectName() == u"TabItem6")
-            mainWindow.showStoreCard();
-        else
-            tabs->setCurrentIndex(i);
-    });
+    bool ok = saveTabs(mainWindow, ui::kMainTabs, folder, QStringLiteral("main"),
+                       [&](QTabWidget* tabs, int i) {
+                           if (tabs->widget(i)->objectName() == named(ui::kStoreCardTab))
+                               mainWindow.showStoreCard();
+                           else
+                               tabs->setCurrentIndex(i);
+                       });
 
     // A customer's walk: directory update, a category, a store, its catalogue.
     mainWindow.show();
-    auto* mainTabs = mainWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
-    auto* list = mainWindow.findChild<QListView*>(QStringLiteral("ListView1"));
+    auto* mainTabs = mainWindow.findChild<QTabWidget*>(named(ui::kMainTabs));
+    auto* list = mainWindow.findChild<QListView*>(named(ui::kDirectoryList));
     auto* storeList = mainWindow.findChild<nuvo::StoreListPanel*>();
     auto* storeCard = mainWindow.findChild<nuvo::StoreCardPanel*>();
     mainTabs->setCurrentIndex(0);
-    mainWindow.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
+    mainWindow.findChild<QPushButton*>(named(ui::kUpdateDirectoryButton))->click();
     ok &= save(mainWindow, folder, QStringLiteral("walk-1-categories"));
     storeList->pickEntry(list->model()->index(0, 0));
     ok &= save(mainWindow, folder, QStringLiteral("walk-2-stores"));
@@ -137,8 +146,8 @@ int main(int argc, char** argv)
         {[&](bool slides) { shoppingWindow.openForCurrentStore(slides); }, [] {}, [] {}});
     storeCard->startShopping();
     mainWindow.hide();
-    auto* products = shoppingWindow.findChild<QListView*>(QStringLiteral("ListViewBottomDetail"));
-    auto* shopTabs = shoppingWindow.findChild<QTabWidget*>(QStringLiteral("TabControl1"));
+    auto* products = shoppingWindow.findChild<QListView*>(named(ui::kProductList));
+    auto* shopTabs = shoppingWindow.findChild<QTabWidget*>(named(ui::kShopTabs));
     ok &= save(shoppingWindow, folder, QStringLiteral("walk-4-groups"));
     shoppingWindow.tapProduct(products->model()->index(0, 0));
     shoppingWindow.tapProduct(products->model()->index(1, 0));
@@ -147,7 +156,7 @@ int main(int argc, char** argv)
     shoppingWindow.pressPrice(products->model()->index(2, 0));
     shoppingWindow.pressPrice(products->model()->index(2, 0));
     ok &= save(shoppingWindow, folder, QStringLiteral("walk-5-products"));
-    if (auto* notice = shoppingWindow.findChild<QLabel*>(QStringLiteral("AddNotice")))
+    if (auto* notice = shoppingWindow.findChild<QLabel*>(named(ui::kAddNotice)))
         notice->hide();
     for (int i = 1; i < 3; ++i) {
         shopTabs->setCurrentIndex(i);
@@ -158,7 +167,7 @@ int main(int argc, char** argv)
 
     // The owner signs in and looks at a customer's statement.
     servicesWindow.show();
-    auto* code = servicesWindow.findChild<QLineEdit*>(QStringLiteral("TMSFMXEdit3"));
+    auto* code = servicesWindow.findChild<QLineEdit*>(named(ui::kCodeField));
     code->setText(QStringLiteral("nv701"));
     servicesWindow.findChild<nuvo::ReportsPanel*>()->signInAsOwner();
     ok &= save(servicesWindow, folder, QStringLiteral("walk-8-reports"));
@@ -169,7 +178,7 @@ int main(int argc, char** argv)
     for (const auto& shown : dialogs.shown())
         QTextStream(stdout) << "dialog: " << shown.text << '\n';
     const auto plain = [](QTabWidget* tabs, int i) { tabs->setCurrentIndex(i); };
-    ok &= saveTabs(servicesWindow, folder, QStringLiteral("services"), plain);
+    ok &= saveTabs(servicesWindow, ui::kServicesTabs, folder, QStringLiteral("services"), plain);
     cameraWindow.show();
     ok &= save(cameraWindow, folder, QStringLiteral("camera"));
     cameraWindow.hide();
@@ -177,7 +186,7 @@ int main(int argc, char** argv)
     // The shopping window opened afresh: an empty cart, no product chosen, no slides
     // on the device; then a product without a picture, and the slides fetched.
     storeCard->startShopping();
-    ok &= saveTabs(shoppingWindow, folder, QStringLiteral("empty"), plain);
+    ok &= saveTabs(shoppingWindow, ui::kShopTabs, folder, QStringLiteral("empty"), plain);
     shoppingWindow.show();
     shopTabs->setCurrentIndex(0);
     shoppingWindow.findChild<nuvo::ProductListPanel*>()->showAllProducts();
@@ -212,7 +221,7 @@ int main(int argc, char** argv)
                                        QStringLiteral("nour"))});
     mainWindow.show();
     mainTabs->setCurrentIndex(0);
-    mainWindow.findChild<QPushButton*>(QStringLiteral("Button29"))->click();
+    mainWindow.findChild<QPushButton*>(named(ui::kUpdateDirectoryButton))->click();
     storeList->pickEntry(list->model()->index(0, 0));
     ok &= save(mainWindow, folder, QStringLiteral("long-1-stores"));
     storeList->pickEntry(list->model()->index(0, 0));

@@ -76,6 +76,7 @@ inline constexpr char kProfessionalPagePicture[] = "Image18";
 inline constexpr char kSharePicture[] = "Image19";
 inline constexpr char kUpdateProductsButton[] = "Button12";
 inline constexpr char kStoreStatusButton[] = "Button40";
+inline constexpr char kWaitingOrdersLabel[] = "LabelWaitingOrders";
 inline constexpr char kLedgerPanel[] = "LedgerPanel";
 inline constexpr char kFetchLedgerButton[] = "Button5";
 inline constexpr char kSendLedgerButton[] = "Button10";

@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -26,7 +28,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(),
                   QLocale(QLocale::Arabic).dayName(expected.dayOfWeek()) + u' ' +
                       expected.toString(QStringLiteral("yyyy MM dd")));
-        EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "notes of february");
+        EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), u"notes of february"_s);
         EXPECT_TRUE(child<QToolButton>(ui::kCoverPicture)->isHidden());
 
         QTest::mouseClick(child<QToolButton>(ui::kNextDayButton), Qt::LeftButton);

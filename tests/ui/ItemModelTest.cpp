@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -66,15 +68,16 @@ TEST_F(ItemModel, DirectoryEntriesAreReplacedInOneResetAndShowTheirRoles)
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
     EntryPicture missingFile{EntryPicture::Kind::File, CategoryPicture::Calendar,
-                             QDir::temp().filePath("no-such-picture.jpg")};
+                             QDir::temp().filePath(u"no-such-picture.jpg"_s)};
     model.setEntries(
-        {entry("1- الخدمات", 16401, {EntryPicture::Kind::Category, CategoryPicture::Shop, {}}),
-         entry("2- المتاجر", 16406, missingFile), entry("3- بلا صورة", 16407)});
+        {entry(u"1- الخدمات"_s, 16401, {EntryPicture::Kind::Category, CategoryPicture::Shop, {}}),
+         entry(u"2- المتاجر"_s, 16406, missingFile), entry(u"3- بلا صورة"_s, 16407)});
     EXPECT_EQ(aboutToReset.count(), 1);
     EXPECT_EQ(reset.count(), 1);
-    EXPECT_EQ(rows(model), QStringList({"1- الخدمات", "2- المتاجر", "3- بلا صورة"}));
+    EXPECT_EQ(rows(model), QStringList({u"1- الخدمات"_s, u"2- المتاجر"_s, u"3- بلا صورة"_s}));
     EXPECT_EQ(rows(model, Qt::AccessibleTextRole), rows(model));
-    EXPECT_EQ(rows(model, EntryListModel::NumberRole), QStringList({"16401", "16406", "16407"}));
+    EXPECT_EQ(rows(model, EntryListModel::NumberRole),
+              QStringList({u"16401"_s, u"16406"_s, u"16407"_s}));
     EXPECT_EQ(model.index(1, 0).data(EntryListModel::IndexRole).toInt(), 16406);
     // A picture file that is not there shows the category's picture instead.
     EXPECT_FALSE(model.index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
@@ -100,30 +103,31 @@ TEST_F(ItemModel, ProductsNarrowAsTheQueryGrowsAndWidenWhenItShrinks)
 {
     ProductListModel model;
     check(&model);
-    model.setEntries({product("1", "أرز مصري", "1500"), product("2", "ارز بسمتي", "2500"),
-                      product("3", "سكر", "900"), product("4", "زيت", "3000")},
+    model.setEntries({product(u"1"_s, u"أرز مصري"_s, u"1500"_s),
+                      product(u"2"_s, u"ارز بسمتي"_s, u"2500"_s),
+                      product(u"3"_s, u"سكر"_s, u"900"_s), product(u"4"_s, u"زيت"_s, u"3000"_s)},
                      QString(), CategoryPicture::None);
     ASSERT_EQ(model.rowCount(), 4);
     EXPECT_EQ(rows(model, ProductListModel::PriceRole),
-              QStringList({"1500", "2500", "900", "3000"}));
+              QStringList({u"1500"_s, u"2500"_s, u"900"_s, u"3000"_s}));
 
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     // Typed without the hamza, the query still finds both kinds of rice.
-    model.setFilter("ار");
-    EXPECT_EQ(rows(model), QStringList({"أرز مصري", "ارز بسمتي"}));
-    model.setFilter("ارز ب");
-    EXPECT_EQ(rows(model), QStringList{"ارز بسمتي"});
-    model.setFilter("س");
-    EXPECT_EQ(rows(model), QStringList({"ارز بسمتي", "سكر"}));
-    model.setFilter("");
+    model.setFilter(u"ار"_s);
+    EXPECT_EQ(rows(model), QStringList({u"أرز مصري"_s, u"ارز بسمتي"_s}));
+    model.setFilter(u"ارز ب"_s);
+    EXPECT_EQ(rows(model), QStringList{u"ارز بسمتي"_s});
+    model.setFilter(u"س"_s);
+    EXPECT_EQ(rows(model), QStringList({u"ارز بسمتي"_s, u"سكر"_s}));
+    model.setFilter(QString());
     EXPECT_EQ(model.rowCount(), 4);
     EXPECT_EQ(reset.count(), 4) << "one reset per query";
-    EXPECT_EQ(model.entry(2).number, "3");
+    EXPECT_EQ(model.entry(2).number, u"3"_s);
 
     // A new listing keeps the query that is typed.
-    model.setFilter("ز");
+    model.setFilter(u"ز"_s);
     model.setListed({3, 2, 0});
-    EXPECT_EQ(rows(model), QStringList({"زيت", "أرز مصري"}));
+    EXPECT_EQ(rows(model), QStringList({u"زيت"_s, u"أرز مصري"_s}));
 
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
@@ -135,23 +139,23 @@ TEST_F(ItemModel, AFetchedPictureRedrawsOnlyTheRowsOfItsProduct)
     ASSERT_TRUE(folder.isValid());
     ProductListModel model;
     check(&model);
-    model.setEntries(
-        {product("7", "شاي", "10"), product("8", "قهوة", "20"), product("7", "شاي أخضر", "30")},
-        folder.path() + '/', CategoryPicture::None);
+    model.setEntries({product(u"7"_s, u"شاي"_s, u"10"_s), product(u"8"_s, u"قهوة"_s, u"20"_s),
+                      product(u"7"_s, u"شاي أخضر"_s, u"30"_s)},
+                     folder.path() + u'/', CategoryPicture::None);
     const QIcon before = model.index(0, 0).data(Qt::DecorationRole).value<QIcon>();
     ASSERT_FALSE(before.isNull()) << "a product without its picture shows a neutral one";
 
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);
-    ASSERT_TRUE(red.save(folder.filePath("7.jpg")));
+    ASSERT_TRUE(red.save(folder.filePath(u"7.jpg"_s)));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.forgetPicture("7");
+    model.forgetPicture(u"7"_s);
 
     ASSERT_EQ(changed.count(), 2);
     for (int i = 0; i < 2; ++i) {
         const QModelIndex row = changed.at(i).at(0).toModelIndex();
         EXPECT_EQ(row, changed.at(i).at(1).toModelIndex());
-        EXPECT_EQ(model.entry(row.row()).number, "7");
+        EXPECT_EQ(model.entry(row.row()).number, u"7"_s);
         EXPECT_EQ(changed.at(i).at(2).value<QList<int>>(), QList<int>{Qt::DecorationRole});
     }
     const QImage shown =
@@ -162,7 +166,8 @@ TEST_F(ItemModel, AFetchedPictureRedrawsOnlyTheRowsOfItsProduct)
 
 TEST_F(ItemModel, TheSearchFilterFoldsWhatIsTypedAndIgnoresARepeat)
 {
-    QStringListModel source({"مكتبة المعرفة", "صيدلية الشفاء", "مخبز الشام", "Book Shop"});
+    QStringListModel source(
+        {u"مكتبة المعرفة"_s, u"صيدلية الشفاء"_s, u"مخبز الشام"_s, u"Book Shop"_s});
     FoldedFilterModel filter;
     filter.setSourceModel(&source);
     check(&filter);
@@ -172,27 +177,27 @@ TEST_F(ItemModel, TheSearchFilterFoldsWhatIsTypedAndIgnoresARepeat)
         QString typed;
         QStringList kept;
     } cases[] = {
-        {"  مكتبه ", {"مكتبة المعرفة"}}, // taa marbuta typed as haa, blanks around
-        {"الش", {"صيدلية الشفاء", "مخبز الشام"}},
-        {"BOOK", {"Book Shop"}},
-        {"لا شيء", {}},
-        {"", {"مكتبة المعرفة", "صيدلية الشفاء", "مخبز الشام", "Book Shop"}},
+        {u"  مكتبه "_s, {u"مكتبة المعرفة"_s}}, // taa marbuta typed as haa, blanks around
+        {u"الش"_s, {u"صيدلية الشفاء"_s, u"مخبز الشام"_s}},
+        {u"BOOK"_s, {u"Book Shop"_s}},
+        {u"لا شيء"_s, {}},
+        {QString(), {u"مكتبة المعرفة"_s, u"صيدلية الشفاء"_s, u"مخبز الشام"_s, u"Book Shop"_s}},
     };
     for (const auto& c : cases) {
         filter.setQuery(c.typed);
         EXPECT_EQ(rows(filter), c.kept) << c.typed.toStdString();
     }
 
-    filter.setQuery("الش");
+    filter.setQuery(u"الش"_s);
     QSignalSpy removed(&filter, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&filter, &QAbstractItemModel::rowsInserted);
-    filter.setQuery(" الش");
+    filter.setQuery(u" الش"_s);
     EXPECT_EQ(removed.count() + inserted.count(), 0) << "the same query folded changes nothing";
 
     // The source changing under a query is filtered too.
     source.insertRows(0, 1);
-    source.setData(source.index(0, 0), "الشروق");
-    EXPECT_EQ(rows(filter), QStringList({"الشروق", "صيدلية الشفاء", "مخبز الشام"}));
+    source.setData(source.index(0, 0), u"الشروق"_s);
+    EXPECT_EQ(rows(filter), QStringList({u"الشروق"_s, u"صيدلية الشفاء"_s, u"مخبز الشام"_s}));
 }
 
 TEST_F(ItemModel, TheCartGridShowsTheCartAndHandsTypedQuantitiesBack)
@@ -201,8 +206,8 @@ TEST_F(ItemModel, TheCartGridShowsTheCartAndHandsTypedQuantitiesBack)
     CartModel model(cart);
     check(&model);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    cart.add("7", "شاي", "3", "2.5");
-    cart.add("9", "سكر", "1", "4");
+    cart.add(u"7"_s, u"شاي"_s, u"3"_s, u"2.5"_s);
+    cart.add(u"9"_s, u"سكر"_s, u"1"_s, u"4"_s);
     model.reset();
     EXPECT_EQ(reset.count(), 1);
 
@@ -221,7 +226,7 @@ TEST_F(ItemModel, TheCartGridShowsTheCartAndHandsTypedQuantitiesBack)
     for (int c = 0; c < model.columnCount(); ++c) {
         const bool canEdit = Cart::isEditable(c);
         EXPECT_EQ(model.flags(model.index(1, c)).testFlag(Qt::ItemIsEditable), canEdit) << c;
-        EXPECT_EQ(model.setData(model.index(1, c), "5", Qt::EditRole), canEdit) << c;
+        EXPECT_EQ(model.setData(model.index(1, c), u"5"_s, Qt::EditRole), canEdit) << c;
         if (canEdit)
             editable << c;
     }
@@ -230,10 +235,10 @@ TEST_F(ItemModel, TheCartGridShowsTheCartAndHandsTypedQuantitiesBack)
     for (int i = 0; i < typed.count(); ++i) {
         EXPECT_EQ(typed.at(i).at(0).toInt(), editable[i]);
         EXPECT_EQ(typed.at(i).at(1).toInt(), 1);
-        EXPECT_EQ(typed.at(i).at(2).toString(), "5");
+        EXPECT_EQ(typed.at(i).at(2).toString(), u"5"_s);
     }
     // The cart takes the text only once it is checked, never from the model itself.
-    EXPECT_EQ(cart.cell(Cart::Quantity, 1), "1");
+    EXPECT_EQ(cart.cell(Cart::Quantity, 1), u"1"_s);
 }
 
 } // namespace

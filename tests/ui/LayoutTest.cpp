@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -61,17 +63,18 @@ protected:
     void open(const QString& storeName = QStringLiteral("متجر النور"),
               const QString& productName = QStringLiteral("رز"))
     {
-        KeyedRecord store = ServerTree::store("701", storeName, "16406", "nour");
-        store.append({"2_6", QString(21, u'0') + "nv00pw100" + "OWNER-x.y"});
-        ASSERT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store}));
-        QStringList catalogue{"1"};
-        catalogue << "s1:0!100!500!" + productName << "s1:0!101!75!عدس";
-        ASSERT_TRUE(tree.writeCatalogue("nour", "701", catalogue,
-                                        {{"100.jpg", ServerTree::drawPicture(Qt::blue, "")}}));
-        ASSERT_TRUE(tree.writeBranches("nour", "701", {}));
-        ASSERT_TRUE(tree.writeFile("nour/1234.html", "1500=0=فاتورة=2026-01-02="));
+        KeyedRecord store = ServerTree::store(u"701"_s, storeName, u"16406"_s, u"nour"_s);
+        store.append({u"2_6"_s, QString(21, u'0') + u"nv00pw100"_s + u"OWNER-x.y"_s});
+        ASSERT_TRUE(tree.writeDirectory({ServerTree::category(u"16406"_s, u"المتاجر"_s), store}));
+        QStringList catalogue{u"1"_s};
+        catalogue << u"s1:0!100!500!"_s + productName << u"s1:0!101!75!عدس"_s;
+        ASSERT_TRUE(
+            tree.writeCatalogue(u"nour"_s, u"701"_s, catalogue,
+                                {{u"100.jpg"_s, ServerTree::drawPicture(Qt::blue, QString())}}));
+        ASSERT_TRUE(tree.writeBranches(u"nour"_s, u"701"_s, {}));
+        ASSERT_TRUE(tree.writeFile(u"nour/1234.html"_s, "1500=0=فاتورة=2026-01-02="));
         // The store's own picture in the directory list.
-        writeFile("701.jpg", ServerTree::drawPicture(Qt::blue, ""));
+        writeFile(u"701.jpg"_s, ServerTree::drawPicture(Qt::blue, QString()));
         writeFile(kProfileFile, "Ali\r\n0999");
         start();
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
@@ -82,7 +85,7 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         click(ui::kUpdateDirectoryButton);
-        pickEntry("المتاجر");
+        pickEntry(u"المتاجر"_s);
     }
     void pickStoreAndShop(const QString& storeName = QStringLiteral("متجر النور"))
     {
@@ -116,8 +119,8 @@ TEST_F(Layout, ListEntriesShowThePictureAtTheLeftAndTheTextAtTheRight)
     pickStoreAndShop();
 
     // A product entry: picture at the left, name against the price button at the right.
-    shop->findChild<QPushButton*>(ui::kAllProductsButton)->click();
-    auto* products = shop->findChild<QListView*>(ui::kProductList);
+    shop->findChild<QPushButton*>(QString::fromLatin1(ui::kAllProductsButton))->click();
+    auto* products = shop->findChild<QListView*>(QString::fromLatin1(ui::kProductList));
     ASSERT_EQ(products->model()->rowCount(), 2);
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
@@ -144,18 +147,21 @@ TEST_F(Layout, ListEntriesShowThePictureAtTheLeftAndTheTextAtTheRight)
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
                       QPoint(first.right() - 35, first.center().y()));
-    EXPECT_EQ(shop->cart().lines(), QStringList{"100=رز=1=500="});
+    EXPECT_EQ(shop->cart().lines(), QStringList{u"100=رز=1=500="_s});
 
     // The directory's store and the services window's two lists.
     services->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(services.get()));
-    services->findChild<QLineEdit*>(ui::kCodeField)->setText("nvOWNER");
-    QTest::mouseClick(services->findChild<QPushButton*>(ui::kOwnerSignInButton), Qt::LeftButton);
-    auto* reports = services->findChild<QListView*>(ui::kReportsList);
+    services->findChild<QLineEdit*>(QString::fromLatin1(ui::kCodeField))->setText(u"nvOWNER"_s);
+    QTest::mouseClick(
+        services->findChild<QPushButton*>(QString::fromLatin1(ui::kOwnerSignInButton)),
+        Qt::LeftButton);
+    auto* reports = services->findChild<QListView*>(QString::fromLatin1(ui::kReportsList));
     ASSERT_TRUE(reports->isVisible());
     const QImage report = render(reports, 1);
-    auto* tools = services->findChild<QListView*>(ui::kWebToolsList);
-    services->findChild<QTabWidget*>(ui::kServicesTabs)->setCurrentWidget(tools->parentWidget());
+    auto* tools = services->findChild<QListView*>(QString::fromLatin1(ui::kWebToolsList));
+    services->findChild<QTabWidget*>(QString::fromLatin1(ui::kServicesTabs))
+        ->setCurrentWidget(tools->parentWidget());
     QApplication::processEvents();
     const struct {
         const char* list;
@@ -179,20 +185,21 @@ TEST_F(Layout, GridColumnsStandFromTheLeftInTheirOrderAndWidths)
 {
     open();
     pickStoreAndShop();
-    shop->findChild<QPushButton*>(ui::kAllProductsButton)->click();
-    auto* products = shop->findChild<QListView*>(ui::kProductList);
+    shop->findChild<QPushButton*>(QString::fromLatin1(ui::kAllProductsButton))->click();
+    auto* products = shop->findChild<QListView*>(QString::fromLatin1(ui::kProductList));
     const QRect first = products->visualRect(products->model()->index(0, 0));
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
                       QPoint(first.right() - 35, first.center().y()));
-    shop->findChild<QTabWidget*>(ui::kShopTabs)->setCurrentIndex(1);
-    auto* cart = shop->findChild<QTableView*>(ui::kCartGrid);
+    shop->findChild<QTabWidget*>(QString::fromLatin1(ui::kShopTabs))->setCurrentIndex(1);
+    auto* cart = shop->findChild<QTableView*>(QString::fromLatin1(ui::kCartGrid));
 
     services->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(services.get()));
-    services->findChild<QLineEdit*>(ui::kCodeField)->setText("1234");
-    QTest::mouseClick(services->findChild<QPushButton*>(ui::kStatementButton), Qt::LeftButton);
-    auto* statement = services->findChild<QTableWidget*>(ui::kStatementGrid);
+    services->findChild<QLineEdit*>(QString::fromLatin1(ui::kCodeField))->setText(u"1234"_s);
+    QTest::mouseClick(services->findChild<QPushButton*>(QString::fromLatin1(ui::kStatementButton)),
+                      Qt::LeftButton);
+    auto* statement = services->findChild<QTableWidget*>(QString::fromLatin1(ui::kStatementGrid));
 
     const struct {
         const char* grid;
@@ -214,8 +221,8 @@ TEST_F(Layout, GridColumnsStandFromTheLeftInTheirOrderAndWidths)
     }
     EXPECT_LE(cart->columnViewportPosition(4) + 60, cart->viewport()->width())
         << "the amount is in view";
-    EXPECT_EQ(cart->model()->index(0, 1).data().toString(), "رز");
-    EXPECT_EQ(statement->item(1, 1)->text(), "1500");
+    EXPECT_EQ(cart->model()->index(0, 1).data().toString(), u"رز"_s);
+    EXPECT_EQ(statement->item(1, 1)->text(), u"1500"_s);
 }
 
 TEST_F(Layout, NoWindowGrowsPastItsWidthForLongNames)
@@ -235,12 +242,12 @@ TEST_F(Layout, NoWindowGrowsPastItsWidthForLongNames)
     } windows[] = {{"main", form.get(), ui::kMainTabs, 370},
                    {"shopping", shop.get(), ui::kShopTabs, 370},
                    {"services", services.get(), ui::kServicesTabs, 378}};
-    shop->findChild<QPushButton*>(ui::kAllProductsButton)->click();
-    auto* products = shop->findChild<QListView*>(ui::kProductList);
+    shop->findChild<QPushButton*>(QString::fromLatin1(ui::kAllProductsButton))->click();
+    auto* products = shop->findChild<QListView*>(QString::fromLatin1(ui::kProductList));
     QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
                       products->visualRect(products->model()->index(0, 0)).center());
     for (const auto& w : windows) {
-        auto* tabs = w.widget->findChild<QTabWidget*>(w.tabs);
+        auto* tabs = w.widget->findChild<QTabWidget*>(QString::fromLatin1(w.tabs));
         ASSERT_NE(tabs, nullptr);
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);

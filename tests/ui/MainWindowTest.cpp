@@ -22,6 +22,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
 
     auto* tabs = child<QTabWidget>(ui::kMainTabs);
     EXPECT_EQ(tabs->tabPosition(), QTabWidget::South);
-    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kCompaniesTab));
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) {
         captions << tabs->tabText(i);
@@ -124,7 +126,8 @@ TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
         }
         // Icon-only controls carry an Arabic name and tooltip; the others are read by their text.
         if (auto* icon = qobject_cast<QToolButton*>(w)) {
-            EXPECT_TRUE(icon->accessibleName().contains(QRegularExpression("\\p{Arabic}"))) << name;
+            EXPECT_TRUE(icon->accessibleName().contains(QRegularExpression(u"\\p{Arabic}"_s)))
+                << name;
             EXPECT_EQ(icon->toolTip(), icon->accessibleName()) << name;
         } else if (auto* button = qobject_cast<QAbstractButton*>(w);
                    button && !button->text().isEmpty()) {
@@ -149,8 +152,8 @@ TEST_F(StartUp, ProfileFileOfOneTwoAndFourLines)
     };
     const Case cases[] = {
         {"Ali", {placeholders.name, placeholders.mobile, placeholders.city, placeholders.address}},
-        {"Ali\r\n0999", {"Ali", "0999", placeholders.city, placeholders.address}},
-        {"Ali\r\n0999\r\nHoms\r\nMain st", {"Ali", "0999", "Homs", "Main st"}},
+        {"Ali\r\n0999", {u"Ali"_s, u"0999"_s, placeholders.city, placeholders.address}},
+        {"Ali\r\n0999\r\nHoms\r\nMain st", {u"Ali"_s, u"0999"_s, u"Homs"_s, u"Main st"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -163,14 +166,14 @@ TEST_F(StartUp, CompanyLoginRecordIsLoadedWhenPresent)
 {
     writeFile(kCompanyLoginFile, "pw\r\nStore\r\n0944123456\r\nnote");
     start();
-    EXPECT_EQ(state->companyLogin().mobile, "0944123456");
+    EXPECT_EQ(state->companyLogin().mobile, u"0944123456"_s);
 }
 
 TEST_F(StartUp, TodaysNotesAreLoaded)
 {
     writeFile(dayText(clock.now()), "first\r\nsecond");
     start();
-    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "first\nsecond");
+    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), u"first\nsecond"_s);
 }
 
 TEST_F(StartUp, QtsOwnButtonsAndDialogsReadInArabic)
@@ -180,9 +183,9 @@ TEST_F(StartUp, QtsOwnButtonsAndDialogsReadInArabic)
     const auto caption = [&](QMessageBox::StandardButton b) {
         return box.button(b)->text().remove(u'&');
     };
-    EXPECT_EQ(caption(QMessageBox::Ok), "موافق");
-    EXPECT_EQ(caption(QMessageBox::Yes), "نعم");
-    EXPECT_EQ(caption(QMessageBox::No), "لا");
+    EXPECT_EQ(caption(QMessageBox::Ok), u"موافق"_s);
+    EXPECT_EQ(caption(QMessageBox::Yes), u"نعم"_s);
+    EXPECT_EQ(caption(QMessageBox::No), u"لا"_s);
 }
 
 TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVisible)
@@ -192,14 +195,14 @@ TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVi
     QLocale::setDefault(QLocale(QLocale::English));
     start();
     QLocale::setDefault(before);
-    EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(), "الأربعاء 2026 01 07");
+    EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(), u"الأربعاء 2026 01 07"_s);
 
     // A day file named while the day name followed the machine's language is still shown.
     const QString machineNamed = dayText(clock.now(), QLocale::system());
     ASSERT_NE(machineNamed, dayText(clock.now()));
     writeFile(machineNamed, "older notes");
     start();
-    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), "older notes");
+    EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), u"older notes"_s);
     QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
     EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))), "older notes");
 }
@@ -251,17 +254,17 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
     makeUnwritable();
 
     auto* memo = child<QTextEdit>(ui::kNoteArea);
-    memo->setPlainText("new notes");
+    memo->setPlainText(u"new notes"_s);
     QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
-    child<QLineEdit>(ui::kNameEdit)->setText("Sami");
+    child<QLineEdit>(ui::kNameEdit)->setText(u"Sami"_s);
     QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
 
     ASSERT_EQ(dialogs.errors().size(), 2);
     EXPECT_TRUE(dialogs.errors()[0].contains(notesFile));
     EXPECT_TRUE(dialogs.errors()[1].contains(kProfileFile));
     EXPECT_EQ(shoppingShown, 0) << "a failed handler ends there";
-    EXPECT_EQ(memo->toPlainText(), "new notes");
-    EXPECT_EQ(form->profile().name, "Sami");
+    EXPECT_EQ(memo->toPlainText(), u"new notes"_s);
+    EXPECT_EQ(form->profile().name, u"Sami"_s);
 
     TearDown();
     EXPECT_EQ(readFileBytes(filePath(notesFile)), QByteArray("yesterday's text"));
@@ -281,17 +284,18 @@ TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab)
     const int shopping = tabs->indexOf(child<QWidget>(ui::kStoreCardTab));
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(shopping).center());
-    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kCompaniesTab));
 
     tabs->setCurrentIndex(1);
     tabs->setCurrentIndex(shopping);
-    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab)
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kCompaniesTab))
         << "not by the keyboard either";
 
     form->showStoreCard();
-    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kStoreCardTab);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kStoreCardTab));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(shopping).center());
-    EXPECT_EQ(tabs->currentWidget()->objectName(), ui::kCompaniesTab) << "after a pick too";
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kCompaniesTab))
+        << "after a pick too";
 }
 
 TEST_F(Navigation, ButtonsShowTheOtherWindows)

@@ -17,6 +17,8 @@
 
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -25,7 +27,7 @@ namespace {
 class NotesWindow : public StorePickedFixture {
 protected:
     NotesWindow()
-        : StorePickedFixture({{"1_8", "0933111222"}, {"3_6", "34.73-36.71"}})
+        : StorePickedFixture({{u"1_8"_s, u"0933111222"_s}, {u"3_6"_s, u"34.73-36.71"_s}})
     {
         platform.location = &sensor;
         platform.timerIntervalMs = 5;
@@ -40,7 +42,7 @@ protected:
     QTextEdit* memo() const { return child<QTextEdit>(ui::kNoteArea); }
     static QByteArray noteBytes(const QStringList& lines)
     {
-        return QByteArray("\xEF\xBB\xBF") + lines.join("\r\n").toUtf8();
+        return QByteArray("\xEF\xBB\xBF") + lines.join(u"\r\n"_s).toUtf8();
     }
 
     FakeLocationSensor sensor;
@@ -59,9 +61,9 @@ TEST_F(NotesWindow, TheStoreIsTextedWhatIsTypedAndAFailedHandOverIsSaid)
     startWithStore();
     auto* message = child<QLineEdit>(ui::kStoreMessageEdit);
     EXPECT_EQ(message->text(), texts::writeAMessage);
-    message->setText("هل الطلب جاهز؟");
+    message->setText(u"هل الطلب جاهز؟"_s);
     click(ui::kTextStoreButton);
-    const QList<QStringList> texted{{"0933111222", "هل الطلب جاهز؟"}};
+    const QList<QStringList> texted{{u"0933111222"_s, u"هل الطلب جاهز؟"_s}};
     EXPECT_EQ(sms.sent, texted);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
@@ -75,21 +77,21 @@ TEST_F(NotesWindow, TheStoreIsTextedWhatIsTypedAndAFailedHandOverIsSaid)
 TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
 {
     startWithStore();
-    memo()->setPlainText("مرحبا\nهل الطلب جاهز؟");
+    memo()->setPlainText(u"مرحبا\nهل الطلب جاهز؟"_s);
     click(ui::kSendNoteButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
-    EXPECT_EQ(remote("0999.dddd"), noteBytes({"مرحبا", "هل الطلب جاهز؟"}));
-    EXPECT_FALSE(QFile::exists(filePath("0999.dddd"))) << "the staging file goes once sent";
-    EXPECT_EQ(state->logLines().mid(1), QStringList({" ", "مرحبا", "هل الطلب جاهز؟"}));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"تم ارسال "_s});
+    EXPECT_EQ(remote(u"0999.dddd"_s), noteBytes({u"مرحبا"_s, u"هل الطلب جاهز؟"_s}));
+    EXPECT_FALSE(QFile::exists(filePath(u"0999.dddd"_s))) << "the staging file goes once sent";
+    EXPECT_EQ(state->logLines().mid(1), QStringList({u" "_s, u"مرحبا"_s, u"هل الطلب جاهز؟"_s}));
     EXPECT_EQ(readLines(state->logPath()), state->logLines());
 
-    memo()->setPlainText("ثانية");
+    memo()->setPlainText(u"ثانية"_s);
     click(ui::kSendNoteButton);
-    EXPECT_EQ(remote("0999.dddd"), noteBytes({"ثانية"})) << "replaced, never appended";
+    EXPECT_EQ(remote(u"0999.dddd"_s), noteBytes({u"ثانية"_s})) << "replaced, never appended";
 
     state->setOwnerMode();
     click(ui::kSendNoteButton);
-    EXPECT_EQ(remote("0999.ddss"), noteBytes({"ثانية"}));
+    EXPECT_EQ(remote(u"0999.ddss"_s), noteBytes({u"ثانية"_s}));
 
     // Nothing to send: no note, no log entry.
     const qsizetype logSize = state->logLines().size();
@@ -102,21 +104,21 @@ TEST_F(NotesWindow, AFailedSendKeepsTheStagingFileAndStillLogs)
 {
     startWithStore();
     server.stop();
-    memo()->setPlainText("رسالة");
+    memo()->setPlainText(u"رسالة"_s);
     click(ui::kSendNoteButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
-    EXPECT_EQ(readFileBytes(filePath("0999.dddd")), noteBytes({"رسالة"}));
-    EXPECT_EQ(state->logLines().mid(1), QStringList({" ", "رسالة"}));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"not connected."_s});
+    EXPECT_EQ(readFileBytes(filePath(u"0999.dddd"_s)), noteBytes({u"رسالة"_s}));
+    EXPECT_EQ(state->logLines().mid(1), QStringList({u" "_s, u"رسالة"_s}));
 }
 
 TEST_F(NotesWindow, AMobileThatIsNotAPlainNameIsRefusedBeforeAnythingIsWritten)
 {
     startWithStore("Ali\r\n../x");
-    memo()->setPlainText("رسالة");
+    memo()->setPlainText(u"رسالة"_s);
     click(ui::kSendNoteButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().first().contains("../x"));
-    EXPECT_FALSE(QFile::exists(dir.path() + "/../x.dddd"));
+    EXPECT_TRUE(dialogs.errors().first().contains(u"../x"_s));
+    EXPECT_FALSE(QFile::exists(dir.path() + u"/../x.dddd"_s));
     EXPECT_TRUE(state->logLines().isEmpty());
 }
 
@@ -128,7 +130,7 @@ TEST_F(NotesWindow, ReceiveTakesTheLastListedMessageNoteAndDeletesIt)
     // The server's own listing order decides which one is last.
     CurlFtpClient lister(10);
     ASSERT_TRUE(lister.connectAndLogin(server.account()));
-    ASSERT_TRUE(lister.changeDirectory("/public_html/nour/"));
+    ASSERT_TRUE(lister.changeDirectory(u"/public_html/nour/"_s));
     QList<FtpEntry> entries;
     ASSERT_TRUE(lister.list(entries));
     lister.close();
@@ -141,41 +143,41 @@ TEST_F(NotesWindow, ReceiveTakesTheLastListedMessageNoteAndDeletesIt)
     click(ui::kReceiveNoteButton);
     EXPECT_EQ(memo()->toPlainText(), expected);
     EXPECT_FALSE(QFile::exists(storeFolder() + expected));
-    EXPECT_TRUE(QFile::exists(storeFolder() + "A.x.dddd"));
-    EXPECT_TRUE(QFile::exists(storeFolder() + "C.DDDD"));
-    EXPECT_EQ(state->logLines().mid(1), QStringList({" ", expected}));
+    EXPECT_TRUE(QFile::exists(storeFolder() + u"A.x.dddd"_s));
+    EXPECT_TRUE(QFile::exists(storeFolder() + u"C.DDDD"_s));
+    EXPECT_EQ(state->logLines().mid(1), QStringList({u" "_s, expected}));
 
     click(ui::kReceiveNoteButton);
-    const QString other = expected == u"A.dddd" ? "B.dddd" : "A.dddd";
+    const QString other = expected == u"A.dddd" ? u"B.dddd"_s : u"A.dddd"_s;
     EXPECT_EQ(memo()->toPlainText(), other);
     dialogs.clear();
     click(ui::kReceiveNoteButton);
     EXPECT_EQ(dialogs.errors(), QStringList{texts::noMessageWaiting}) << "nothing left to receive";
-    EXPECT_EQ(memo()->toPlainText(), "");
+    EXPECT_EQ(memo()->toPlainText(), QString());
 }
 
 TEST_F(NotesWindow, AReceiveThatCannotConnectShowsAndLogsNothingOld)
 {
-    ASSERT_TRUE(tree.writeFile("nour/A.dddd", noteBytes({"اول"})));
+    ASSERT_TRUE(tree.writeFile(u"nour/A.dddd"_s, noteBytes({u"اول"_s})));
     startWithStore();
     click(ui::kReceiveNoteButton);
-    EXPECT_EQ(memo()->toPlainText(), "اول");
+    EXPECT_EQ(memo()->toPlainText(), u"اول"_s);
     const QStringList logAfterFirst = state->logLines();
 
     server.stop();
     memo()->clear();
     dialogs.clear();
     click(ui::kReceiveNoteButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"not connected."});
+    EXPECT_EQ(dialogs.messages(), QStringList{u"not connected."_s});
     EXPECT_TRUE(dialogs.errors().isEmpty());
-    EXPECT_EQ(memo()->toPlainText(), "") << "the earlier message is not shown as new";
+    EXPECT_EQ(memo()->toPlainText(), QString()) << "the earlier message is not shown as new";
     EXPECT_EQ(state->logLines(), logAfterFirst) << "nor logged again";
     EXPECT_EQ(readLines(state->logPath()), logAfterFirst);
 }
 
 TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
 {
-    ASSERT_TRUE(tree.writeFile("nour/A.dddd", noteBytes({"رسالة"})));
+    ASSERT_TRUE(tree.writeFile(u"nour/A.dddd"_s, noteBytes({u"رسالة"_s})));
     startWithStore();
     // Writes fail as on a full disk, also for root; the limit stops the write, not the program.
     struct rlimit saved {};
@@ -189,16 +191,17 @@ TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
     std::signal(SIGXFSZ, previous);
 
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().first().startsWith("could not write \"" + filePath("ttmp.doc")))
+    EXPECT_TRUE(
+        dialogs.messages().first().startsWith(u"could not write \""_s + filePath(u"ttmp.doc"_s)))
         << dialogs.messages().first().toStdString();
     EXPECT_TRUE(dialogs.errors().isEmpty());
-    EXPECT_EQ(remote("A.dddd"), noteBytes({"رسالة"})) << "the server keeps the note";
-    EXPECT_FALSE(QFile::exists(filePath("ttmp.doc")));
+    EXPECT_EQ(remote(u"A.dddd"_s), noteBytes({u"رسالة"_s})) << "the server keeps the note";
+    EXPECT_FALSE(QFile::exists(filePath(u"ttmp.doc"_s)));
     EXPECT_TRUE(state->logLines().isEmpty());
 
     click(ui::kReceiveNoteButton);
-    EXPECT_EQ(memo()->toPlainText(), "رسالة") << "a later receive still gets it";
-    EXPECT_FALSE(QFile::exists(storeFolder() + "A.dddd"));
+    EXPECT_EQ(memo()->toPlainText(), u"رسالة"_s) << "a later receive still gets it";
+    EXPECT_FALSE(QFile::exists(storeFolder() + u"A.dddd"_s));
 }
 
 TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
@@ -228,43 +231,43 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     sensor.trouble = PositionProblem::None;
 
     sensor.report(33.5138, 36.2765);
-    EXPECT_EQ(child<QLabel>(ui::kLatitudeLabel)->text(), "Latitude: 33.5138");
+    EXPECT_EQ(child<QLabel>(ui::kLatitudeLabel)->text(), u"Latitude: 33.5138"_s);
     dialogs.clear();
     click(ui::kSendCustomerPositionButton);
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "the green button sends only in owner mode";
-    EXPECT_TRUE(QDir(storeFolder()).entryList({"*.gg*"}).isEmpty());
+    EXPECT_TRUE(QDir(storeFolder()).entryList({u"*.gg*"_s}).isEmpty());
 
     click(ui::kSendStorePositionButton);
-    EXPECT_EQ(dialogs.messages(), QStringList{"تم ارسال "});
-    const QStringList record = {"33.5138-36.2765", dateTimeStamp(clock.now()), "Ali", "0999",
-                                "Main st"};
-    EXPECT_EQ(remote("0933111222.nndd"), noteBytes(record));
-    EXPECT_EQ(memo()->toPlainText(), record.join('\n'));
+    EXPECT_EQ(dialogs.messages(), QStringList{u"تم ارسال "_s});
+    const QStringList record = {u"33.5138-36.2765"_s, dateTimeStamp(clock.now()), u"Ali"_s,
+                                u"0999"_s, u"Main st"_s};
+    EXPECT_EQ(remote(u"0933111222.nndd"_s), noteBytes(record));
+    EXPECT_EQ(memo()->toPlainText(), record.join(u'\n'));
 
     state->setOwnerMode();
     click(ui::kSendCustomerPositionButton);
-    EXPECT_EQ(remote("0999.ggss"), noteBytes(record));
+    EXPECT_EQ(remote(u"0999.ggss"_s), noteBytes(record));
 }
 
 TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)
 {
-    ASSERT_TRUE(tree.writeFile("nour/0944.nndd", noteBytes({"33.51-36.27", "stamp"})));
+    ASSERT_TRUE(tree.writeFile(u"nour/0944.nndd"_s, noteBytes({u"33.51-36.27"_s, u"stamp"_s})));
     startWithStore();
     click(ui::kShowStorePositionButton);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::noPositionYet})
         << "fetched and shown, then refused without a position of its own";
-    EXPECT_EQ(memo()->toPlainText(), "33.51-36.27\nstamp");
-    EXPECT_TRUE(QFile::exists(storeFolder() + "0944.nndd")) << "position notes stay";
+    EXPECT_EQ(memo()->toPlainText(), u"33.51-36.27\nstamp"_s);
+    EXPECT_TRUE(QFile::exists(storeFolder() + u"0944.nndd"_s)) << "position notes stay";
 
     sensor.report(34.7, 36.7);
     click(ui::kShowStorePositionButton);
-    EXPECT_EQ(urlOpener.opened, QStringList{"https://www.google.com/maps?q=33.51,36.27"});
+    EXPECT_EQ(urlOpener.opened, QStringList{u"https://www.google.com/maps?q=33.51,36.27"_s});
 
     QTest::mouseClick(child<QToolButton>(ui::kStoreOnMapPicture), Qt::LeftButton);
-    EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
+    EXPECT_EQ(urlOpener.opened.last(), u"https://www.google.com/maps?q=34.73,36.71"_s);
     click(ui::kStoreMapButton);
-    EXPECT_EQ(urlOpener.opened.last(), "https://www.google.com/maps?q=34.73,36.71");
-    EXPECT_EQ(state->logLines().mid(state->logLines().size() - 1), QStringList{"34.7-36.7"});
+    EXPECT_EQ(urlOpener.opened.last(), u"https://www.google.com/maps?q=34.73,36.71"_s);
+    EXPECT_EQ(state->logLines().mid(state->logLines().size() - 1), QStringList{u"34.7-36.7"_s});
 }
 
 TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
@@ -272,7 +275,7 @@ TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
     startWithStore();
     auto* bar = child<QProgressBar>(ui::kSendingCountdown);
     auto* box = child<QCheckBox>(ui::kPeriodicSendingBox);
-    auto* timer = form->findChild<QTimer*>(ui::kSendingTimer);
+    auto* timer = form->findChild<QTimer*>(QString::fromLatin1(ui::kSendingTimer));
     ASSERT_NE(timer, nullptr);
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(timer->isActive());
@@ -294,14 +297,15 @@ TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
         timer->stop();
         sharing->countDown();
     }
-    EXPECT_EQ(remote("0933111222.nndd"), noteBytes({"33.5-36.25", dateTimeStamp(clock.now())}));
+    EXPECT_EQ(remote(u"0933111222.nndd"_s),
+              noteBytes({u"33.5-36.25"_s, dateTimeStamp(clock.now())}));
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "no sent message while periodic sending is on";
 
     // Once more with the real timer on a short tick.
-    QFile::remove(storeFolder() + "0933111222.nndd");
+    QFile::remove(storeFolder() + u"0933111222.nndd"_s);
     timer->start();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return QFile::exists(storeFolder() + "0933111222.nndd"); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(storeFolder() + u"0933111222.nndd"_s); },
+                                10000));
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());

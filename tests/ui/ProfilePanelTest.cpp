@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -26,13 +28,13 @@ TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder)
         QString after;
     };
     const Case cases[] = {
-        {ui::kNameEdit, texts::placeholderName, ""},
+        {ui::kNameEdit, texts::placeholderName, QString()},
         {ui::kNameEdit, texts::placeholderName + u' ', texts::placeholderName + u' '},
-        {ui::kNameEdit, "Ali", "Ali"},
-        {ui::kMobileEdit, texts::placeholderMobile, ""},
+        {ui::kNameEdit, u"Ali"_s, u"Ali"_s},
+        {ui::kMobileEdit, texts::placeholderMobile, QString()},
         {ui::kMobileEdit, texts::placeholderName, texts::placeholderName},
-        {ui::kCityEdit, texts::placeholderCity, ""},
-        {ui::kAddressEdit, texts::placeholderAddress, ""},
+        {ui::kCityEdit, texts::placeholderCity, QString()},
+        {ui::kAddressEdit, texts::placeholderAddress, QString()},
         {ui::kAddressEdit, u' ' + texts::placeholderAddress, u' ' + texts::placeholderAddress},
     };
     for (const Case& c : cases) {
@@ -49,14 +51,14 @@ TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
 {
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
     start();
-    child<QLineEdit>(ui::kNameEdit)->setText(" Sami ");
+    child<QLineEdit>(ui::kNameEdit)->setText(u" Sami "_s);
     QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
     EXPECT_EQ(shoppingShown, 1);
     EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Sami\r\n0999"));
 
     // The next start shows the placeholders for city and address again.
-    EXPECT_EQ(profileTexts(start()),
-              QStringList({"Sami", "0999", texts::placeholderCity, texts::placeholderAddress}));
+    EXPECT_EQ(profileTexts(start()), QStringList({u"Sami"_s, u"0999"_s, texts::placeholderCity,
+                                                  texts::placeholderAddress}));
 }
 
 // After a directory in the Arabic code page was loaded, the profile is saved in
@@ -64,26 +66,27 @@ TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
 // characters the code page lacks must not become byte 0x1A.
 TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfileWhole)
 {
-    writeFile(kDirectoryFile,
-              encodeText(joinLines(ServerTree::keyedLines({ServerTree::category("16401", "سلام")})),
-                         TextEncoding::Windows1256));
+    writeFile(
+        kDirectoryFile,
+        encodeText(joinLines(ServerTree::keyedLines({ServerTree::category(u"16401"_s, u"سلام"_s)})),
+                   TextEncoding::Windows1256));
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     auto* name = child<QLineEdit>(ui::kNameEdit);
     name->clear();
-    QGuiApplication::clipboard()->setText("علي\r\nحسن\n");
+    QGuiApplication::clipboard()->setText(u"علي\r\nحسن\n"_s);
     name->setFocus();
     QTest::keySequence(name, QKeySequence::Paste);
-    EXPECT_EQ(name->text(), "عليحسن");
-    child<QLineEdit>(ui::kMobileEdit)->setText("٠٩٣٣\u2028");
-    child<QLineEdit>(ui::kCityEdit)->setText("پ 😀");
+    EXPECT_EQ(name->text(), u"عليحسن"_s);
+    child<QLineEdit>(ui::kMobileEdit)->setText(u"٠٩٣٣\u2028"_s);
+    child<QLineEdit>(ui::kCityEdit)->setText(u"پ 😀"_s);
     QTest::mouseClick(child<QPushButton>(ui::kCategoriesButton), Qt::LeftButton);
     const QByteArray bytes = readFileBytes(filePath(kProfileFile));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a mark";
     EXPECT_FALSE(bytes.contains('\x1A'));
     EXPECT_EQ(readLines(filePath(kProfileFile)),
-              QStringList({"عليحسن", "٠٩٣٣", "پ 😀", texts::placeholderAddress}));
+              QStringList({u"عليحسن"_s, u"٠٩٣٣"_s, u"پ 😀"_s, texts::placeholderAddress}));
 
     // Names from the directory and notes are never rendered as rich text.
     for (QWidget* window : QList<QWidget*>{form.get()}) {

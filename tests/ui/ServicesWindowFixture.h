@@ -20,10 +20,12 @@ namespace nuvo::test {
 class ServicesWindow : public StorePickedFixture {
 protected:
     ServicesWindow()
-        : StorePickedFixture({{"1_8", " 0933111222 "},
-                              {"2_6", QString(21, u'0') + "nv00pw100" + "OWNER-x.y"},
-                              {"2_8", "shop.example"}},
-                             {secondStore()})
+        : StorePickedFixture(
+              {{QStringLiteral("1_8"), QStringLiteral(" 0933111222 ")},
+               {QStringLiteral("2_6"),
+                QString(21, u'0') + QStringLiteral("nv00pw100") + QStringLiteral("OWNER-x.y")},
+               {QStringLiteral("2_8"), QStringLiteral("shop.example")}},
+              {secondStore()})
     {
         platform.dialer = &dialer;
         platform.permissions = &permissions;
@@ -32,8 +34,9 @@ protected:
     }
     static KeyedRecord secondStore()
     {
-        KeyedRecord second = ServerTree::store("702", "متجر الامل", "16406", "amal");
-        second.append({{"2_8", "amal.example"}});
+        KeyedRecord second = ServerTree::store(QStringLiteral("702"), QStringLiteral("متجر الامل"),
+                                               QStringLiteral("16406"), QStringLiteral("amal"));
+        second.append({{QStringLiteral("2_8"), QStringLiteral("amal.example")}});
         return second;
     }
 
@@ -85,7 +88,7 @@ protected:
     }
     static QTabWidget* tabsOf(QWidget* window)
     {
-        return window->findChild<QTabWidget*>(ui::kServicesTabs);
+        return window->findChild<QTabWidget*>(QString::fromLatin1(ui::kServicesTabs));
     }
     static void clickTab(QTabWidget* tabs, int index)
     {

@@ -16,10 +16,13 @@ protected:
         : tree(server.publicHtml())
     {
         platform.account = server.account();
-        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
+        KeyedRecord store = ServerTree::store(QStringLiteral("701"), QStringLiteral("متجر النور"),
+                                              QStringLiteral("16406"), QStringLiteral("nour"));
         store.append(storeKeys);
         EXPECT_TRUE(tree.writeDirectory(
-            QList<KeyedRecord>{ServerTree::category("16406", "المتاجر"), store} + otherStores));
+            QList<KeyedRecord>{
+                ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر")), store} +
+            otherStores));
     }
 
     // Shows the started main window and picks the store as a customer does: update
@@ -29,8 +32,8 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         click(ui::kUpdateDirectoryButton);
-        pickEntry("المتاجر");
-        pickEntry("متجر النور");
+        pickEntry(QStringLiteral("المتاجر"));
+        pickEntry(QStringLiteral("متجر النور"));
     }
     // From this profile to the store picked, with no message of the way left over.
     void startWithStore(const QByteArray& profile)
@@ -40,7 +43,7 @@ protected:
         showAndPickStore();
         dialogs.clear();
     }
-    QString storeFolder() const { return server.publicHtml() + "/nour/"; }
+    QString storeFolder() const { return server.publicHtml() + QStringLiteral("/nour/"); }
 
     FtpServer server;
     ServerTree tree;

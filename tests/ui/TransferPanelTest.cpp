@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
@@ -30,17 +32,18 @@ QByteArray noise(int size)
 class SlowServerWindow : public MainWindowFixture {
 protected:
     SlowServerWindow()
-        : server(QString(), {"--rate", QString::number(32 * 1024)})
+        : server(QString(), {u"--rate"_s, QString::number(32 * 1024)})
         , tree(server.publicHtml())
     {
         platform.account = server.account();
         platform.location = &sensor;
         platform.timerIntervalMs = 5;
-        KeyedRecord store = ServerTree::store("701", "متجر النور", "16406", "nour");
-        store.append({{"1_8", "0933111222"}});
-        EXPECT_TRUE(tree.writeDirectory({ServerTree::category("16406", "المتاجر"), store}));
-        EXPECT_TRUE(tree.writeCatalogue("nour", "701", {"0"}, {{"noise.bin", noise(100000)}}));
-        EXPECT_TRUE(tree.writeBranches("nour", "701", {"branch"}));
+        KeyedRecord store = ServerTree::store(u"701"_s, u"متجر النور"_s, u"16406"_s, u"nour"_s);
+        store.append({{u"1_8"_s, u"0933111222"_s}});
+        EXPECT_TRUE(tree.writeDirectory({ServerTree::category(u"16406"_s, u"المتاجر"_s), store}));
+        EXPECT_TRUE(
+            tree.writeCatalogue(u"nour"_s, u"701"_s, {u"0"_s}, {{u"noise.bin"_s, noise(100000)}}));
+        EXPECT_TRUE(tree.writeBranches(u"nour"_s, u"701"_s, {u"branch"_s}));
     }
 
     void pickStore()
@@ -49,8 +52,8 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         click(ui::kUpdateDirectoryButton);
-        pickEntry("المتاجر");
-        pickEntry("متجر النور");
+        pickEntry(u"المتاجر"_s);
+        pickEntry(u"متجر النور"_s);
         dialogs.clear();
     }
     // Runs `step` on every progress report of the transfers that follow.
@@ -59,7 +62,7 @@ protected:
         QObject::connect(&storeServer->transfers(), &TransferWorker::progressed, form.get(),
                          std::move(step));
     }
-    QString local(const QString& name) const { return filePath("nour/" + name); }
+    QString local(const QString& name) const { return filePath(u"nour/"_s + name); }
     QWidget* panel() const { return child<QWidget>(ui::kTransferPanel); }
 
     FtpServer server;
@@ -79,7 +82,7 @@ TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
         titles.append(child<QLabel>(ui::kTransferTitle)->text());
         if (total > 50000)
             percentages.append(int(done * 100 / total));
-        EXPECT_EQ(child<QPushButton>(ui::kTransferCancelButton)->text(), "الغاء");
+        EXPECT_EQ(child<QPushButton>(ui::kTransferCancelButton)->text(), u"الغاء"_s);
         if (!clicked && done > 0) {
             // A tap and a key on the status check, and a click on the tab bar.
             clicked = true;
@@ -90,7 +93,7 @@ TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
     });
     click(ui::kUpdateProductsButton);
 
-    EXPECT_TRUE(titles.contains("جار تحميل المنتجات…"));
+    EXPECT_TRUE(titles.contains(u"جار تحميل المنتجات…"_s));
     titles.removeDuplicates();
     EXPECT_EQ(titles, QStringList{texts::loadingProducts});
     ASSERT_GE(percentages.size(), 3);
@@ -99,22 +102,24 @@ TEST_F(SlowServerWindow, ThePanelNamesWhatMovesShowsItGrowAndDropsOtherInput)
     EXPECT_TRUE(std::is_sorted(percentages.begin(), percentages.end()));
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(clicked);
-    EXPECT_EQ(readFileBytes(local("noise.bin")), noise(100000)) << "the update itself ran";
+    EXPECT_EQ(readFileBytes(local(u"noise.bin"_s)), noise(100000)) << "the update itself ran";
 
     // Nothing given during the transfer is acted on afterwards.
     QTest::qWait(100);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(child<QPushButton>(ui::kStoreStatusButton)->text(), statusBefore);
-    EXPECT_EQ(child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName(), ui::kStoreCardTab);
+    EXPECT_EQ(child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName(),
+              QString::fromLatin1(ui::kStoreCardTab));
 }
 
 TEST_F(SlowServerWindow, CancellingADownloadLeavesEveryLocalFileAsItWas)
 {
-    QDir().mkpath(filePath("nour"));
-    writeFile("nour/701.zip", "old archive");
-    writeFile("nour/701.jsn", "old catalogue");
-    writeFile("nour/701br.jsn", readFileBytes(tree.storeFolderPath("nour") + "/701br.jsn"));
-    const QStringList before = QDir(filePath("nour")).entryList(QDir::Files);
+    QDir().mkpath(filePath(u"nour"_s));
+    writeFile(u"nour/701.zip"_s, "old archive");
+    writeFile(u"nour/701.jsn"_s, "old catalogue");
+    writeFile(u"nour/701br.jsn"_s,
+              readFileBytes(tree.storeFolderPath(u"nour"_s) + u"/701br.jsn"_s));
+    const QStringList before = QDir(filePath(u"nour"_s)).entryList(QDir::Files);
     pickStore();
     const QString captionBefore = child<QPushButton>(ui::kUpdateProductsButton)->text();
     duringTransfers([&](qint64 done, qint64 total) {
@@ -126,10 +131,11 @@ TEST_F(SlowServerWindow, CancellingADownloadLeavesEveryLocalFileAsItWas)
     click(ui::kUpdateProductsButton);
 
     EXPECT_LT(timer.elapsed(), 2500) << "the cancel ends the transfer at once";
-    EXPECT_EQ(dialogs.messages(), QStringList{"تم الغاء العملية"});
-    EXPECT_EQ(readFileBytes(local("701.zip")), "old archive");
-    EXPECT_EQ(readFileBytes(local("701.jsn")), "old catalogue");
-    EXPECT_EQ(QDir(filePath("nour")).entryList(QDir::Files), before) << "nothing unpacked or left";
+    EXPECT_EQ(dialogs.messages(), QStringList{u"تم الغاء العملية"_s});
+    EXPECT_EQ(readFileBytes(local(u"701.zip"_s)), "old archive");
+    EXPECT_EQ(readFileBytes(local(u"701.jsn"_s)), "old catalogue");
+    EXPECT_EQ(QDir(filePath(u"nour"_s)).entryList(QDir::Files), before)
+        << "nothing unpacked or left";
     EXPECT_EQ(child<QPushButton>(ui::kUpdateProductsButton)->text(), captionBefore)
         << "nothing shown";
     EXPECT_FALSE(panel()->isVisible());
@@ -148,8 +154,8 @@ TEST_F(SlowServerWindow, ClosingTheWindowEndsItsTransfer)
     EXPECT_LT(timer.elapsed(), 2500);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "a closing window says nothing";
-    EXPECT_FALSE(QFile::exists(local("701.zip")));
-    EXPECT_FALSE(QFile::exists(local("701.jsn")));
+    EXPECT_FALSE(QFile::exists(local(u"701.zip"_s)));
+    EXPECT_FALSE(QFile::exists(local(u"701.jsn"_s)));
 }
 
 TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
@@ -170,7 +176,8 @@ TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
     EXPECT_EQ(seen.first(), seen.last()) << "ticks during the transfer are skipped";
     EXPECT_EQ(started, 2) << "the branch file and the catalogue, and no note between";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFile::exists(tree.storeFolderPath("nour") + "/0933111222.nndd"); }, 10000))
+        [&] { return QFile::exists(tree.storeFolderPath(u"nour"_s) + u"/0933111222.nndd"_s); },
+        10000))
         << "the ticks go on afterwards";
     QTest::mouseClick(child<QCheckBox>(ui::kPeriodicSendingBox), Qt::LeftButton);
 }
