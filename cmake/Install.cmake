@@ -6,6 +6,9 @@ set(NUVOMART_APP_ID "org.nuvomart.Nuvomart")
 set(_desktop "${PROJECT_SOURCE_DIR}/resources/desktop")
 
 install(TARGETS nuvomart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds its modules at the same place beside its own folder.
+install(TARGETS nuvomart_ftp nuvomart_zip nuvomart_camera nuvomart_position
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/nuvomart)
 install(FILES "${_desktop}/${NUVOMART_APP_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${_desktop}/${NUVOMART_APP_ID}.metainfo.xml"

@@ -3,20 +3,17 @@
 #include "BuildConfig.h"
 #include "CameraWindow.h"
 #include "Clock.h"
-#include "CurlFtpClient.h"
 #include "DataFolder.h"
 #include "DesktopDevices.h"
 #include "DesktopPermissions.h"
 #include "DesktopUrlOpener.h"
 #include "FileError.h"
 #include "FirstPaint.h"
-#include "LibZipReader.h"
 #include "MainWindow.h"
+#include "ModuleFacilities.h"
 #include "OrderOutbox.h"
 #include "Platform.h"
-#include "QtCamera.h"
 #include "QtDialogs.h"
-#include "QtLocationSensor.h"
 #include "ServicesWindow.h"
 #include "ShoppingWindow.h"
 #include "StoreExchange.h"
@@ -47,13 +44,14 @@ int main(int argc, char* argv[])
     arguments.addOption(dataDir);
     arguments.process(app);
 
-    nuvo::CurlFtpClientFactory ftp;
-    nuvo::LibZipReader zip;
+    // Transfers, archives, the camera and positions come from modules loaded on first use.
+    nuvo::ModuleFtpClientFactory ftp;
+    nuvo::ModuleZipReader zip;
     nuvo::QtDialogs dialogs;
     nuvo::DesktopPermissions permissions;
-    nuvo::QtCamera camera;
+    nuvo::ModuleCamera camera;
     // A recorded route replaces the system's position source where one is given (the demo).
-    nuvo::QtLocationSensor location(qEnvironmentVariable("NUVOMART_POSITION_REPLAY"));
+    nuvo::ModuleLocationSensor location(qEnvironmentVariable("NUVOMART_POSITION_REPLAY"));
     nuvo::DesktopUrlOpener urlOpener([&dialogs](const QString& address) {
         dialogs.showMessage(nuvo::texts::cannotOpenAddress.arg(address));
     });

@@ -13,6 +13,7 @@
 #include "SensorPanel.h"
 #include "StoreCardPanel.h"
 #include "StoreServer.h"
+#include "TabPage.h"
 #include "Texts.h"
 #include "TransferPanel.h"
 #include "Widgets.h"
@@ -97,7 +98,7 @@ QWidget* MainWindow::buildCompaniesTab()
 
 QWidget* MainWindow::buildNotesTab()
 {
-    auto* tab = new QWidget;
+    auto* tab = new TabPage;
     tab->setObjectName(QStringLiteral("TabItem3"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(6, 6, 6, 6);

@@ -17,7 +17,7 @@
 namespace nuvo {
 
 SensorPanel::SensorPanel(Platform& platform, AppState& state, QWidget* parent)
-    : QWidget(parent)
+    : TabPage(parent)
     , m_platform(platform)
     , m_state(state)
 {

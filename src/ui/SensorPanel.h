@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "TabPage.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,7 +12,7 @@ struct Platform;
 
 // The position tab: the sensor's switch, the last position it gave, and where
 // maps open.
-class SensorPanel : public QWidget {
+class SensorPanel : public TabPage {
     Q_OBJECT
 public:
     SensorPanel(Platform& platform, AppState& state, QWidget* parent = nullptr);

@@ -24,7 +24,7 @@ StoreCardPanel::StoreCardPanel(Platform& platform, AppState& state, StoreExchang
                                ProfileFile& profileFile, OrderOutbox& outbox,
                                const Navigation& navigation,
                                std::function<void(ProfileLines)> saveProfile, QWidget* parent)
-    : QWidget(parent)
+    : TabPage(parent)
     , m_platform(platform)
     , m_state(state)
     , m_exchange(exchange)

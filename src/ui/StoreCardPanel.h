@@ -2,8 +2,7 @@
 
 #include "Profile.h"
 #include "StoreCard.h"
-
-#include <QWidget>
+#include "TabPage.h"
 
 #include <functional>
 
@@ -24,7 +23,7 @@ struct Platform;
 
 // The store card tab: the picked store's picture and texts, the ways to its
 // reports, camera and shopping, its contact shortcuts, its catalogue and status.
-class StoreCardPanel : public QWidget {
+class StoreCardPanel : public TabPage {
     Q_OBJECT
 public:
     // saveProfile writes the profile's lines the shopping window needs before it opens.

@@ -13,6 +13,13 @@ dpkg-deb -x "$deb" "$work/root"
 fail() { echo "FAIL: $*"; exit 1; }
 root="$work/root/usr"
 [ -x "$root/bin/nuvomart" ] || fail "no program in /usr/bin"
+# The program loads these beside its own folder, at ../lib/nuvomart, and links none of their libraries.
+for module in ftp zip camera position; do
+  [ -f "$root/lib/nuvomart/libnuvomart-$module.so" ] || fail "no $module module in /usr/lib/nuvomart"
+done
+if ldd "$root/bin/nuvomart" | grep -E 'libcurl|libzip|Qt6Multimedia|Qt6Positioning'; then
+  fail "the program links a library its modules are there to load"
+fi
 entry="$root/share/applications/org.nuvomart.Nuvomart.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 grep -qx 'Exec=nuvomart' "$entry" || fail "the entry does not start the program"

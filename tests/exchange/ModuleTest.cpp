@@ -1,0 +1,160 @@
+#include "FtpServer.h"
+#include "ModuleFacilities.h"
+#include "Platform.h"
+#include "QtPrinters.h"
+#include "RecordingDialogs.h"
+#include "Shown.h"
+#include "StoreServer.h"
+#include "TestFiles.h"
+#include "ZipWriter.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace nuvo::test {
+namespace {
+
+// The program's own module folder, as the build put it beside the test programs.
+QStringList moduleFiles()
+{
+    return QDir(moduleFolder()).entryList({"*.so"}, QDir::Files, QDir::Name);
+}
+
+struct ModulePlatform {
+    explicit ModulePlatform(const FtpAccount& account, const QString& folder)
+        : ftp(folder)
+        , zip(folder)
+    {
+        platform.account = account;
+        platform.ftp = &ftp;
+        platform.zip = &zip;
+        platform.dialogs = &dialogs;
+        storeServer = std::make_unique<StoreServer>(platform);
+    }
+    ModuleFtpClientFactory ftp;
+    ModuleZipReader zip;
+    RecordingDialogs dialogs;
+    Platform platform;
+    std::unique_ptr<StoreServer> storeServer;
+};
+
+TEST(FacilityModules, TransferAndArchiveGoThroughTheLoadedModules)
+{
+    ASSERT_EQ(moduleFiles().size(), 4) << moduleFolder().toStdString();
+    FtpServer server;
+    QTemporaryDir local;
+    ModulePlatform modules(server.account(), moduleFolder());
+    ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
+    StoreServer& storeServer = *modules.storeServer;
+    const auto outcome =
+        shown(modules.dialogs,
+              storeServer.downloadArchive(storeServer.binaryClient(), FolderKind::Root, {},
+                                          "actaswq.zip", local.filePath("actaswq.zip"),
+                                          local.filePath("actaswq.json"), local.path()));
+    EXPECT_EQ(outcome, TransferOutcome::Transferred);
+    EXPECT_TRUE(modules.dialogs.shown().isEmpty());
+    EXPECT_EQ(fileBytes(local.filePath("actaswq.zip")),
+              fileBytes(server.publicHtml() + "/actaswq.zip"));
+    EXPECT_EQ(fileBytes(local.filePath("actaswq.json")), "x1_1  16401");
+    EXPECT_NE(modules.ftp.loaded(), nullptr);
+}
+
+TEST(FacilityModules, PositionsOfARecordedRouteComeThroughThePositionModule)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(putFile(local.filePath("route.nmea"),
+                        "$GPRMC,100000.00,A,3443.8000,N,03642.6000,E,0.5,45.0,121226,,,A*62\r\n"
+                        "$GPRMC,100001.00,A,3443.8060,N,03642.6090,E,0.5,45.0,121226,,,A*6C\r\n"));
+    ModuleLocationSensor location(local.filePath("route.nmea"), moduleFolder());
+    QList<Position> positions;
+    location.onPositionChanged([&](const Position& position) { positions.append(position); });
+    location.setActive(true);
+    EXPECT_EQ(location.problem(), PositionProblem::None);
+    const QDeadlineTimer deadline(5000);
+    while (positions.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_NEAR(positions.first().latitude, 34.73, 1e-6);
+    EXPECT_NEAR(positions.first().longitude, 36.71, 1e-6);
+    location.setActive(false);
+}
+
+TEST(FacilityModules, AMissingOrBrokenModuleLeavesItsFacilityUnavailable)
+{
+    const QStringList names = moduleFiles();
+    ASSERT_EQ(names.size(), 4);
+    struct Case {
+        const char* name;
+        // Fills the module folder given; the real modules' names are at hand.
+        std::function<void(const QString& folder)> arrange;
+    };
+    const Case cases[] = {
+        {"no modules", [](const QString&) {}},
+        {"not libraries",
+         [&](const QString& folder) {
+             for (const QString& name : names)
+                 ASSERT_TRUE(putFile(folder + "/" + name, "\x7f"
+                                                          "ELF but nothing more"));
+         }},
+        {"each another module's file, without the entry asked for",
+         [&](const QString& folder) {
+             for (qsizetype i = 0; i < names.size(); ++i)
+                 ASSERT_TRUE(QFile::copy(moduleFolder() + "/" + names[(i + 1) % names.size()],
+                                         folder + "/" + names[i]));
+         }},
+    };
+    FtpServer server;
+    ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QTemporaryDir local;
+        c.arrange(folder.path());
+        ModulePlatform modules(server.account(), folder.path());
+        StoreServer& storeServer = *modules.storeServer;
+        const auto outcome =
+            shown(modules.dialogs,
+                  storeServer.downloadArchive(storeServer.binaryClient(), FolderKind::Root, {},
+                                              "actaswq.zip", local.filePath("actaswq.zip"),
+                                              local.filePath("actaswq.json"), local.path()));
+        EXPECT_EQ(outcome, TransferOutcome::NotConnected);
+        EXPECT_EQ(modules.dialogs.messages(), QStringList{"not connected."});
+        EXPECT_FALSE(QFileInfo::exists(local.filePath("actaswq.json")));
+
+        ASSERT_TRUE(QFile::copy(server.publicHtml() + "/actaswq.zip", local.filePath("a.zip")));
+        EXPECT_FALSE(modules.zip.extractAll(local.filePath("a.zip"), local.path(), {}));
+        EXPECT_FALSE(QFileInfo::exists(local.filePath("actaswq.json")));
+
+        ModuleCamera camera(folder.path());
+        EXPECT_FALSE(camera.isPresent());
+        QString error;
+        bool called = false;
+        camera.takePhoto([&](const QImage& photo, const QString& text) {
+            called = true;
+            EXPECT_TRUE(photo.isNull());
+            error = text;
+        });
+        EXPECT_TRUE(called);
+        EXPECT_TRUE(error.startsWith("The camera is unavailable: ")) << error.toStdString();
+
+        ModuleLocationSensor location(QString(), folder.path());
+        location.onPositionChanged(
+            [](const Position&) { ADD_FAILURE() << "no source, no position"; });
+        location.setActive(true);
+        EXPECT_TRUE(location.isActive());
+        EXPECT_EQ(location.problem(), PositionProblem::NoSource);
+        location.setActive(false);
+        EXPECT_FALSE(location.isActive());
+    }
+}
+
+} // namespace
+} // namespace nuvo::test
