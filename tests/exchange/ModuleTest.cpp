@@ -19,13 +19,15 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace nuvo::test {
 namespace {
 
 // The program's own module folder, as the build put it beside the test programs.
 QStringList moduleFiles()
 {
-    return QDir(moduleFolder()).entryList({"*.so"}, QDir::Files, QDir::Name);
+    return QDir(moduleFolder()).entryList({u"*.so"_s}, QDir::Files, QDir::Name);
 }
 
 struct ModulePlatform {
@@ -52,28 +54,29 @@ TEST(FacilityModules, TransferAndArchiveGoThroughTheLoadedModules)
     FtpServer server;
     QTemporaryDir local;
     ModulePlatform modules(server.account(), moduleFolder());
-    ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
+    ASSERT_TRUE(
+        writeZip(server.publicHtml() + u"/actaswq.zip"_s, {{u"actaswq.json"_s, "x1_1  16401"}}));
     StoreServer& storeServer = *modules.storeServer;
     const auto outcome =
         shown(modules.dialogs,
               storeServer.downloadArchive(storeServer.binaryClient(), FolderKind::Root, {},
-                                          "actaswq.zip", local.filePath("actaswq.zip"),
-                                          local.filePath("actaswq.json"), local.path()));
+                                          u"actaswq.zip"_s, local.filePath(u"actaswq.zip"_s),
+                                          local.filePath(u"actaswq.json"_s), local.path()));
     EXPECT_EQ(outcome, TransferOutcome::Transferred);
     EXPECT_TRUE(modules.dialogs.shown().isEmpty());
-    EXPECT_EQ(fileBytes(local.filePath("actaswq.zip")),
-              fileBytes(server.publicHtml() + "/actaswq.zip"));
-    EXPECT_EQ(fileBytes(local.filePath("actaswq.json")), "x1_1  16401");
+    EXPECT_EQ(fileBytes(local.filePath(u"actaswq.zip"_s)),
+              fileBytes(server.publicHtml() + u"/actaswq.zip"_s));
+    EXPECT_EQ(fileBytes(local.filePath(u"actaswq.json"_s)), "x1_1  16401");
     EXPECT_NE(modules.ftp.loaded(), nullptr);
 }
 
 TEST(FacilityModules, PositionsOfARecordedRouteComeThroughThePositionModule)
 {
     QTemporaryDir local;
-    ASSERT_TRUE(putFile(local.filePath("route.nmea"),
+    ASSERT_TRUE(putFile(local.filePath(u"route.nmea"_s),
                         "$GPRMC,100000.00,A,3443.8000,N,03642.6000,E,0.5,45.0,121226,,,A*62\r\n"
                         "$GPRMC,100001.00,A,3443.8060,N,03642.6090,E,0.5,45.0,121226,,,A*6C\r\n"));
-    ModuleLocationSensor location(local.filePath("route.nmea"), moduleFolder());
+    ModuleLocationSensor location(local.filePath(u"route.nmea"_s), moduleFolder());
     QList<Position> positions;
     location.onPositionChanged([&](const Position& position) { positions.append(position); });
     location.setActive(true);
@@ -101,18 +104,19 @@ TEST(FacilityModules, AMissingOrBrokenModuleLeavesItsFacilityUnavailable)
         {"not libraries",
          [&](const QString& folder) {
              for (const QString& name : names)
-                 ASSERT_TRUE(putFile(folder + "/" + name, "\x7f"
-                                                          "ELF but nothing more"));
+                 ASSERT_TRUE(putFile(folder + u"/"_s + name, "\x7f"
+                                                             "ELF but nothing more"));
          }},
         {"each another module's file, without the entry asked for",
          [&](const QString& folder) {
              for (qsizetype i = 0; i < names.size(); ++i)
-                 ASSERT_TRUE(QFile::copy(moduleFolder() + "/" + names[(i + 1) % names.size()],
-                                         folder + "/" + names[i]));
+                 ASSERT_TRUE(QFile::copy(moduleFolder() + u"/"_s + names[(i + 1) % names.size()],
+                                         folder + u"/"_s + names[i]));
          }},
     };
     FtpServer server;
-    ASSERT_TRUE(writeZip(server.publicHtml() + "/actaswq.zip", {{"actaswq.json", "x1_1  16401"}}));
+    ASSERT_TRUE(
+        writeZip(server.publicHtml() + u"/actaswq.zip"_s, {{u"actaswq.json"_s, "x1_1  16401"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
@@ -123,15 +127,16 @@ TEST(FacilityModules, AMissingOrBrokenModuleLeavesItsFacilityUnavailable)
         const auto outcome =
             shown(modules.dialogs,
                   storeServer.downloadArchive(storeServer.binaryClient(), FolderKind::Root, {},
-                                              "actaswq.zip", local.filePath("actaswq.zip"),
-                                              local.filePath("actaswq.json"), local.path()));
+                                              u"actaswq.zip"_s, local.filePath(u"actaswq.zip"_s),
+                                              local.filePath(u"actaswq.json"_s), local.path()));
         EXPECT_EQ(outcome, TransferOutcome::NotConnected);
-        EXPECT_EQ(modules.dialogs.messages(), QStringList{"not connected."});
-        EXPECT_FALSE(QFileInfo::exists(local.filePath("actaswq.json")));
+        EXPECT_EQ(modules.dialogs.messages(), QStringList{u"not connected."_s});
+        EXPECT_FALSE(QFileInfo::exists(local.filePath(u"actaswq.json"_s)));
 
-        ASSERT_TRUE(QFile::copy(server.publicHtml() + "/actaswq.zip", local.filePath("a.zip")));
-        EXPECT_FALSE(modules.zip.extractAll(local.filePath("a.zip"), local.path(), {}));
-        EXPECT_FALSE(QFileInfo::exists(local.filePath("actaswq.json")));
+        ASSERT_TRUE(
+            QFile::copy(server.publicHtml() + u"/actaswq.zip"_s, local.filePath(u"a.zip"_s)));
+        EXPECT_FALSE(modules.zip.extractAll(local.filePath(u"a.zip"_s), local.path(), {}));
+        EXPECT_FALSE(QFileInfo::exists(local.filePath(u"actaswq.json"_s)));
 
         ModuleCamera camera(folder.path());
         EXPECT_FALSE(camera.isPresent());
@@ -143,7 +148,7 @@ TEST(FacilityModules, AMissingOrBrokenModuleLeavesItsFacilityUnavailable)
             error = text;
         });
         EXPECT_TRUE(called);
-        EXPECT_TRUE(error.startsWith("The camera is unavailable: ")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(u"The camera is unavailable: "_s)) << error.toStdString();
 
         ModuleLocationSensor location(QString(), folder.path());
         location.onPositionChanged(
