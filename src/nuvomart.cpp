@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
          },
          [&] {
              if (!cameraWindow)
-                 cameraWindow = std::make_unique<nuvo::CameraWindow>(platform, state);
+                 cameraWindow = std::make_unique<nuvo::CameraWindow>(platform);
              cameraWindow->show();
          }});
 

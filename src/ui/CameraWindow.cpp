@@ -16,7 +16,7 @@
 
 namespace nuvo {
 
-CameraWindow::CameraWindow(Platform& platform, AppState&, QWidget* parent)
+CameraWindow::CameraWindow(Platform& platform, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
 {

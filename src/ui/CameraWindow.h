@@ -10,14 +10,13 @@ class QLabel;
 
 namespace nuvo {
 
-class AppState;
 struct Platform;
 
 // The camera window: asks for its permissions, takes a photo and shows it.
 class CameraWindow : public QWidget {
     Q_OBJECT
 public:
-    CameraWindow(Platform& platform, AppState& state, QWidget* parent = nullptr);
+    explicit CameraWindow(Platform& platform, QWidget* parent = nullptr);
 
     // The three permissions asked for, by the platform's names.
     static QStringList permissions();

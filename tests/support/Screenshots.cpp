@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     nuvo::ShoppingWindow shoppingWindow(platform, state, server, outbox);
     nuvo::StoreExchange exchange(platform, state, server);
     nuvo::ServicesWindow servicesWindow(platform, state, exchange);
-    nuvo::CameraWindow cameraWindow(platform, state);
+    nuvo::CameraWindow cameraWindow(platform);
 
     bool ok = saveTabs(mainWindow, ui::kMainTabs, folder, QStringLiteral("main"),
                        [&](QTabWidget* tabs, int i) {

@@ -18,7 +18,7 @@ protected:
         platform.permissions = &permissions;
         platform.camera = &camera;
         state = std::make_unique<AppState>(dir.path());
-        window = std::make_unique<nuvo::CameraWindow>(platform, *state);
+        window = std::make_unique<nuvo::CameraWindow>(platform);
     }
     QLabel* picture() const
     {
