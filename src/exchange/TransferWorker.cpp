@@ -56,6 +56,9 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
             failure = std::current_exception();
         }
         m_bodyEnded = true;
+        // The handler waits no longer than the transfer: it does not wait for the next poll.
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     QTimer poller;
     poller.setInterval(kPollMilliseconds);
@@ -67,6 +70,7 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     poller.start();
     loop.exec();
     poller.stop();
+    poll();
     // The loop also ends when the program quits; the transfer ends with it.
     if (!m_bodyEnded)
         cancel(true);
