@@ -1,8 +1,9 @@
 // The transfer procedure (connect, log in, PWD, CWD, PWD, RETR, QUIT) beside an
 // in-process libcurl easy transfer of the same file from the same local server
 // (its own connection and QUIT, the local file deleted first, as the program
-// does), for a small file and for 200 MB; the curl command line tool, a process
-// per transfer, is an extra line.
+// does, and asking for TLS as the account says, as the program does), for a small
+// file and for 200 MB; the curl command line tool, a process per transfer, is an
+// extra line.
 #include "CurlFtpClient.h"
 #include "Dialogs.h"
 #include "FtpServer.h"
@@ -133,6 +134,10 @@ void libcurlDownload(benchmark::State& state, const QString& name)
         curl_easy_setopt(easy, CURLOPT_PASSWORD, password.constData());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &writeToFile);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, file);
+        curl_easy_setopt(easy, CURLOPT_USE_SSL,
+                         long(a.tls == nuvo::FtpTls::Off        ? CURLUSESSL_NONE
+                              : a.tls == nuvo::FtpTls::Required ? CURLUSESSL_ALL
+                                                                : CURLUSESSL_TRY));
         const CURLcode result = file ? curl_easy_perform(easy) : CURLE_WRITE_ERROR;
         curl_easy_cleanup(easy); // QUIT
         if (file)
