@@ -179,8 +179,12 @@ void BM_CatalogueReadAndDecode(benchmark::State& state)
 
 void BM_CatalogueScan(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(nuvo::scanCatalogue(nuvo::readLines(catalogueFile())));
+    for (auto _ : state) {
+        // As the catalogue update does: the lines counted for its caption, the company looked for.
+        const QString text = nuvo::readText(catalogueFile()).text;
+        benchmark::DoNotOptimize(nuvo::countLines(text));
+        benchmark::DoNotOptimize(nuvo::scanCatalogue(text));
+    }
 }
 
 BENCHMARK(BM_DirectoryReadAndDecode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

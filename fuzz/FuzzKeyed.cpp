@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QStringList lines = nuvo::splitLines(nuvo::decodeText(bytes).text);
+    const QString text = nuvo::decodeText(bytes).text;
+    const QStringList lines = nuvo::splitLines(text);
     QList<nuvo::ListEntry> entries;
     try {
         nuvo::buildCategoryList(lines, entries);
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     nuvo::StoreCardTexts card;
     nuvo::readStoreCard(lines, lines.isEmpty() ? QString() : lines.first().mid(6), QString(), store,
                         card);
-    nuvo::scanCatalogue(lines);
+    nuvo::scanCatalogue(text);
+    nuvo::countLines(text);
     return 0;
 }

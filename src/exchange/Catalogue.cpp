@@ -7,25 +7,42 @@
 
 namespace nuvo {
 
-std::optional<CompanyRecord> scanCatalogue(const QStringList& lines)
+std::optional<CompanyRecord> scanCatalogue(QStringView text)
 {
-    CompanyRecord record;
-    QString kind;
-    for (const QString& text : lines) {
-        const KeyedLine line(text);
-        const QStringView key = line.key();
-        if (key == u"1_1")
-            record.number = line.value();
-        else if (key == u"1_2")
-            record.name = line.value();
-        else if (key == u"1_4")
-            record.group = line.value();
-        else if (key == u"1_5")
-            kind = line.value();
-        else if (key == u"1_6")
-            record.note = line.value();
-        else if (key == u"1_7" && kind == u"3")
-            return record;
+    // Views into the text until the record is found: no string per line.
+    QStringView number, name, group, kind, note;
+    LineCursor lines(text);
+    QStringView line;
+    while (lines.next(line)) {
+        // The keys run from "1_1" to "1_7": their last character tells them apart.
+        if (line.size() < 4 || line[1] != u'1' || line[2] != u'_')
+            continue;
+        const QStringView value =
+            line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
+        switch (line[3].unicode()) {
+        case u'1':
+            number = value;
+            break;
+        case u'2':
+            name = value;
+            break;
+        case u'4':
+            group = value;
+            break;
+        case u'5':
+            kind = value;
+            break;
+        case u'6':
+            note = value;
+            break;
+        case u'7':
+            if (kind == u"3")
+                return CompanyRecord{number.toString(), name.toString(), group.toString(),
+                                     note.toString()};
+            break;
+        default:
+            break;
+        }
     }
     return std::nullopt;
 }

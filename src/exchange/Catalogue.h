@@ -20,8 +20,8 @@ struct CompanyRecord {
     bool operator==(const CompanyRecord&) const = default;
 };
 
-// Scans a catalogue's keyed lines; each "1_7" closes a record.
-std::optional<CompanyRecord> scanCatalogue(const QStringList& lines);
+// Scans a catalogue's keyed lines, as read and decoded; each "1_7" closes a record.
+std::optional<CompanyRecord> scanCatalogue(QStringView text);
 
 // The caption after a catalogue update of lineCount lines.
 QString loadedCaption(qsizetype lineCount);

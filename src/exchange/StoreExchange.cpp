@@ -115,15 +115,14 @@ Outcome<std::optional<StoreExchange::CatalogueRead>> StoreExchange::updateCatalo
         return outcome;
 
     const DecodedText read = readText(folder + catalogue, fileLimits::catalogue);
-    const QStringList lines = splitLines(read.text);
-    const std::optional<CompanyRecord> company = scanCatalogue(lines);
+    const std::optional<CompanyRecord> company = scanCatalogue(read.text);
     if (company)
         writeLines(folder + kCompanyLoginFile,
                    {company->number, company->name, company->group, company->note}, read.encoding);
     else
         writeLines(folder + kLastUpdateFile, lastUpdateLines(m_platform.clock->now().date()),
                    read.encoding);
-    outcome.result = CatalogueRead{lines.size(), read.encoding};
+    outcome.result = CatalogueRead{countLines(read.text), read.encoding};
     return outcome;
 }
 

@@ -99,6 +99,16 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+qsizetype countLines(QStringView text)
+{
+    qsizetype count = 0;
+    LineCursor lines(text);
+    QStringView line;
+    while (lines.next(line))
+        ++count;
+    return count;
+}
+
 QString joinLines(const QStringList& lines)
 {
     return lines.join(QStringLiteral("\r\n"));

@@ -77,6 +77,9 @@ private:
     qsizetype m_start = 0;
 };
 
+// How many lines a decoded text has, as LineCursor cuts them.
+qsizetype countLines(QStringView text);
+
 // Size caps for the text files that come from the server, far above the
 // largest real file, so that no server can exhaust the device's memory.
 namespace fileLimits {

@@ -288,10 +288,11 @@ TEST(CatalogueScan, FirstCompanyRecordAndTheCaption)
          {u"1_5"_s, u"3"_s},
          {u"1_7"_s, QString()}},
     });
-    const auto company = scanCatalogue(lines);
+    const auto company = scanCatalogue(joinLines(lines));
     ASSERT_TRUE(company.has_value());
     EXPECT_EQ(*company, (CompanyRecord{u"3"_s, u" Company "_s, u"16406"_s, u"note"_s}));
-    EXPECT_FALSE(scanCatalogue(lines.mid(0, 8)).has_value()) << "\"s3\" is not a company record";
+    EXPECT_FALSE(scanCatalogue(joinLines(lines.mid(0, 8))).has_value())
+        << "\"s3\" is not a company record";
     EXPECT_EQ(loadedCaption(120), u"تم تحميل : 120   سطر  "_s);
     EXPECT_EQ(lastUpdateLines(QDate(2026, 3, 7)), QStringList{u"2026-03-07"_s});
 }
