@@ -1,4 +1,5 @@
-// Folder listings as servers send them: MLSD facts, Unix "ls -l" and DOS forms.
+// Folder listings as servers send them (MLSD facts, Unix "ls -l" and DOS forms)
+// and the PWD reply.
 #include "FtpListing.h"
 
 #include <cstddef>
@@ -12,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (entry.name.isEmpty() || entry.name == u"." || entry.name == u"..")
                 __builtin_trap();
     }
+    nuvo::parsePwdReply(bytes.split('\n'));
     return 0;
 }

@@ -53,7 +53,7 @@ public:
     const QString& telephoneNumber() const { return m_telephoneNumber; }
     void setTelephoneNumber(const QString& number);
 
-    // Owner mode ("lbass" = "ok"): set by the owner sign-in, never reset.
+    // Owner mode: set by the owner sign-in, never reset.
     bool ownerMode() const { return m_ownerMode; }
     void setOwnerMode();
 

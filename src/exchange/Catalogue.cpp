@@ -71,9 +71,9 @@ QString firstLine(const QString& path)
 
 bool storeIsUpToDate(const QString& statusFile, const QString& lastUpdateFile)
 {
-    const QString cdate = firstLine(statusFile);
-    const QString ldate = firstLine(lastUpdateFile);
-    return cdate == ldate;
+    const QString serverStamp = firstLine(statusFile);
+    const QString lastUpdateStamp = firstLine(lastUpdateFile);
+    return serverStamp == lastUpdateStamp;
 }
 
 } // namespace nuvo

@@ -50,8 +50,8 @@ QStringList orderDocument(const Cart& cart, const OrderValues& v)
               << QStringLiteral("\"fields\": {")
               << QStringLiteral("\"title\": \"") + v.title + QStringLiteral("\",")
               << QStringLiteral("\"price\":") + cart.cell(Cart::Quantity, r) + u','
-              << QStringLiteral("\"mtup\":") + v.mtup + u','
-              << QStringLiteral("\"mtrcode\":") + v.mtrcode + u','
+              << QStringLiteral("\"mtup\":") + v.customerName + u','
+              << QStringLiteral("\"mtrcode\":") + v.mobileOrFileName + u','
               << QStringLiteral("\"it_note\":") + v.note + u',' << QStringLiteral("}")
               << QStringLiteral("},");
     }

@@ -21,13 +21,13 @@ QString orderKindWord(OrderKind kind);
 
 // The values one order document carries besides the grid.
 struct OrderValues {
-    QString title;   // the order tab's total edit at that moment
-    QString mtup;    // the customer name field
-    QString mtrcode; // the mobile field: during a submission, the order file name
-    QString note;    // the order note, lines joined by CR LF
+    QString title;            // the order tab's total edit at that moment
+    QString customerName;     // the customer name field
+    QString mobileOrFileName; // the mobile field: during a submission, the order file name
+    QString note;             // the order note, lines joined by CR LF
 };
 
-// The order document (dowritejson): two opening lines, ten lines for each cart
+// The order document: two opening lines, ten lines for each cart
 // row of the grid, two closing lines. Values are written unescaped.
 QStringList orderDocument(const Cart& cart, const OrderValues& values);
 

@@ -205,10 +205,8 @@ void OrderOutbox::armTimer()
 OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
 {
     Round round;
-    if (m_inRound || m_server.transfers().isRunning()) {
-        round.skipped = true;
+    if (m_inRound || m_server.transfers().isRunning())
         return round;
-    }
     m_inRound = true;
     struct EndRound {
         OrderOutbox& outbox;
@@ -240,8 +238,6 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
             ++round.sent;
             break;
         case Attempt::Conflict:
-            ++round.conflicts;
-            ++round.waiting;
             if (tell || !m_conflictsSaid.contains(order.file))
                 round.messages << texts::orderExists + order.name;
             m_conflictsSaid.insert(order.file);
@@ -249,10 +245,8 @@ OrderOutbox::Round OrderOutbox::sendWaiting(bool tell)
         case Attempt::Unreachable:
             // The others would fail the same way; they wait for the next try.
             reachable = false;
-            ++round.waiting;
             break;
         case Attempt::Failed:
-            ++round.waiting;
             break;
         }
     }

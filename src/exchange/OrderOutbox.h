@@ -51,10 +51,7 @@ public:
     int waitingCount() const;
 
     struct Round {
-        int sent = 0;      // sent now, or found already on the server
-        int conflicts = 0; // another file of the same name is on the server
-        int waiting = 0;   // left in the outbox
-        bool skipped = false;
+        int sent = 0; // sent now, or found already on the server
         // What the customer is told of the round, in the order it happened.
         QStringList messages;
     };

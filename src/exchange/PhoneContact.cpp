@@ -28,8 +28,8 @@ Outcome<PhoneContact::CallStart> PhoneContact::callNumber(TellLater tell)
         return {CallStart::NoDialer, {texts::dialerNotSupported}};
     if (m_state.telephoneNumber().isEmpty())
         return {CallStart::NoNumber, {texts::typeANumber}};
-    // The platform's name of the call permission is left empty, as the request has always
-    // carried it.
+    // The platform's name of the call permission is left empty: the request carries
+    // none.
     m_platform.permissions->request(
         {QString()},
         [tell](const QStringList&, std::function<void()> proceed) {

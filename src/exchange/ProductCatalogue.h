@@ -26,7 +26,7 @@ struct ProductEntry {
     // The marker is exactly "s": shown to customers.
     bool marked = false;
 
-    // The entry's hidden detail: number "!" group, and in the keyed format
+    // What a tap reads back from the entry: number "!" group, and in the keyed format
     // "!" video "!" note as well.
     QString detail() const;
 };

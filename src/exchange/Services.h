@@ -14,7 +14,7 @@ struct MenuEntry {
     QString detail;
 };
 
-// The store's eighteen report pages below ldomain "/" lbfrfoldrnm "/" tfolder "/";
+// The store's eighteen report pages below webDomain "/" parentFolder "/" storeFolder "/";
 // both separators are written even when the parent folder is empty.
 QList<MenuEntry> reportsMenu(const CurrentStore& store);
 // The three web tools.
@@ -41,7 +41,7 @@ QString whatsAppMessageAddress(const QString& startPage, const QString& text);
 
 // "رسالة السيد :" and the trimmed customer name.
 QString messageSignature(const QString& customerName);
-// "https://" + ldomain + "/" + lbfrfoldrnm + "/" + tfolder + "/" + file.
+// "https://" + webDomain + "/" + parentFolder + "/" + storeFolder + "/" + file.
 QString storeWebAddress(const CurrentStore& store, const QString& file);
 
 } // namespace nuvo

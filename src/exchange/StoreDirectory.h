@@ -12,15 +12,15 @@ namespace nuvo {
 inline const QString kDirectoryArchive = QStringLiteral("actaswq.zip");
 inline const QString kDirectoryFile = QStringLiteral("actaswq.json");
 
-// The pictures that stand for a category number, named after their picture controls.
+// The pictures that stand for a category number, named after what they show.
 enum class CategoryPicture {
     None,
-    AddressBook,   // Image6
-    Shop,          // Image7
-    ToDoList,      // Image8
-    ProductReport, // Image9
-    Calendar,      // Image10
-    DeliveryList,  // Image11
+    AddressBook,
+    Shop,
+    ToDoList,
+    ProductReport,
+    Calendar,
+    DeliveryList,
 };
 CategoryPicture categoryPicture(const QString& categoryNumber);
 
@@ -34,7 +34,7 @@ struct EntryPicture {
 // One entry of the directory list.
 struct ListEntry {
     QString text;   // the name formatted with the running number
-    QString number; // the record number, as the entry's hidden button text
+    QString number; // the record number, as a pick reads it back
     int index = 0;  // the record number as a whole number
     EntryPicture picture;
 };

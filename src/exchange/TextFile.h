@@ -129,7 +129,6 @@ public:
     void setLines(const QStringList& lines) { m_lines = lines; }
     int count() const { return static_cast<int>(m_lines.size()); }
     TextEncoding encoding() const { return m_encoding; }
-    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
 
 private:
     QStringList m_lines;

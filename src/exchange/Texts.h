@@ -92,7 +92,7 @@ inline const QString takePhotoName = QStringLiteral("التقاط صورة");
 
 namespace nuvo::texts {
 
-// Transfer messages, in English as the server exchange has always shown them.
+// Transfer messages, in English: the store owners know them in these words.
 inline const QString notConnected = QStringLiteral("not connected.");
 inline const QString directoryNotExist = QStringLiteral("directory not exist.");
 inline const QString fileNotExist = QStringLiteral("file not exist at all.");

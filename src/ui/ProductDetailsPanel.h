@@ -34,7 +34,6 @@ public:
     void clear();
     void showProduct(const ProductEntry& entry);
 
-    bool isTapped() const { return m_tapped; }
     // An entry was tapped and it is not a group: add puts it into the cart.
     bool canAdd() const { return m_tapped && !m_tappedGroup; }
     const ProductDetail& product() const { return m_product; }

@@ -9,8 +9,6 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-
 namespace nuvo {
 
 namespace {
@@ -32,33 +30,6 @@ void ensureCurlGlobal()
 QByteArray encodeSegment(const QString& segment)
 {
     return segment.toUtf8().toPercentEncoding(QByteArray(), QByteArray());
-}
-
-// The 257 reply's quoted folder, with doubled quotes undone.
-QString parsePwdReply(const QList<QByteArray>& replies)
-{
-    for (qsizetype i = replies.size() - 1; i >= 0; --i) {
-        const QByteArray& line = replies[i];
-        if (!line.startsWith("257"))
-            continue;
-        const qsizetype open = line.indexOf('"');
-        if (open < 0)
-            return QString();
-        QByteArray path;
-        for (qsizetype p = open + 1; p < line.size(); ++p) {
-            if (line[p] == '"') {
-                if (p + 1 < line.size() && line[p + 1] == '"') {
-                    path += '"';
-                    ++p;
-                    continue;
-                }
-                break;
-            }
-            path += line[p];
-        }
-        return QString::fromUtf8(path);
-    }
-    return QString();
 }
 
 // A listing collected up to a cap; past it the transfer stops and nothing is kept.

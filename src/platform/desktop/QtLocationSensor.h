@@ -20,7 +20,6 @@ public:
     void setActive(bool active) override;
     bool isActive() const override { return m_active; }
     void onPositionChanged(std::function<void(const Position&)> handler) override;
-    bool hasSource() const { return source() != nullptr; }
     PositionProblem problem() const override;
 
 private:
