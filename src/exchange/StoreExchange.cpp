@@ -51,6 +51,25 @@ QString StoreExchange::makeLocalStoreFolder()
     return {};
 }
 
+std::optional<QString> StoreExchange::catalogueText() const
+{
+    const QString file = store().catalogueNumber + QStringLiteral(".jsn");
+    requirePlainName(file);
+    const QString path = localStoreFolder() + file;
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return readText(path, fileLimits::catalogue).text;
+}
+
+QList<ProductEntry> StoreExchange::branchesOf(const QString& productNumber) const
+{
+    const QString file = store().catalogueNumber + QStringLiteral("br.jsn");
+    const QString path = localStoreFolder() + file;
+    if (!isPlainName(file) || !QFileInfo::exists(path))
+        return {};
+    return nuvo::branchesOf(readLines(path, fileLimits::branches), productNumber);
+}
+
 std::optional<DecodedText> StoreExchange::directoryText() const
 {
     const QString path = m_state.currentDir() + kDirectoryFile;

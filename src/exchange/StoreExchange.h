@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outcome.h"
+#include "ProductCatalogue.h"
 #include "StoreDirectory.h"
 #include "StoreServer.h"
 #include "TextFile.h"
@@ -56,6 +57,10 @@ public:
 
     // The directory's decoded text, or nothing when the file is missing.
     std::optional<DecodedText> directoryText() const;
+    // The store's catalogue as decoded, or nothing when it was never fetched.
+    std::optional<QString> catalogueText() const;
+    // A product's branches from the store's branch file; none without the file.
+    QList<ProductEntry> branchesOf(const QString& productNumber) const;
 
     // The working directory, the store folder and the separator.
     QString localStoreFolder() const;

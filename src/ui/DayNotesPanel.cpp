@@ -7,7 +7,6 @@
 #include "Texts.h"
 #include "Widgets.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -78,19 +77,12 @@ DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, TransferWorker
 void DayNotesPanel::showDay(const QDateTime& day)
 {
     m_day = day;
-    const QString text = dayText(m_day);
-    m_dayButton->setText(text);
+    m_dayButton->setText(dayText(m_day));
     m_noteArea->clear();
-    const QString currentDir = m_state.currentDir();
-    QString dayFile = currentDir + text;
-    // Notes saved before the day names were Arabic carry the machine's day name.
-    const QString machineNamed = currentDir + dayText(m_day, QLocale::system());
-    if (!QFileInfo::exists(dayFile) && QFileInfo::exists(machineNamed))
-        dayFile = machineNamed;
-    if (QFileInfo::exists(dayFile)) {
-        const DecodedText decoded = decodeText(readFileBytes(dayFile));
-        m_noteArea->setPlainText(joinLines(splitLines(decoded.text)));
-        m_noteEncoding = decoded.encoding;
+    // A day without notes keeps the encoding of the last notes read, for their save.
+    if (const std::optional<DecodedText> notes = readDayNotes(m_state.currentDir(), m_day)) {
+        m_noteArea->setPlainText(joinLines(splitLines(notes->text)));
+        m_noteEncoding = notes->encoding;
     }
 }
 
@@ -115,8 +107,7 @@ void DayNotesPanel::nextDay()
 void DayNotesPanel::saveDay()
 {
     runInWindow(this, m_transfers, *m_platform.dialogs, [this] {
-        writeLines(m_state.currentDir() + m_dayButton->text(),
-                   splitLines(m_noteArea->toPlainText()), m_noteEncoding);
+        writeDayNotes(m_state.currentDir(), m_day, m_noteArea->toPlainText(), m_noteEncoding);
     });
 }
 

@@ -7,7 +7,6 @@
 #include "SafeName.h"
 #include "StoreDirectory.h"
 #include "StoreExchange.h"
-#include "TextFile.h"
 #include "Texts.h"
 #include "WebAddress.h"
 #include "Widgets.h"
@@ -207,12 +206,10 @@ void ProductDetailsPanel::showBranches()
     m_branchesButton->hide();
     run([this] {
         m_branches->clear();
-        const QString branchFile = m_store.catalogueNumber + QStringLiteral("br.jsn");
-        const QString path = m_exchange.localStoreFolder() + branchFile;
-        if (!isPlainName(branchFile) || !QFileInfo::exists(path))
+        const QList<ProductEntry> branches = m_exchange.branchesOf(m_product.number);
+        if (branches.isEmpty())
             return;
-        m_branches->setEntries(branchesOf(readLines(path, fileLimits::branches), m_product.number),
-                               m_exchange.localStoreFolder(),
+        m_branches->setEntries(branches, m_exchange.localStoreFolder(),
                                categoryPicture(m_store.categoryNumber));
         if (m_branches->rowCount() > 10)
             m_branchList->setCurrentIndex(m_branches->index(0, 0));

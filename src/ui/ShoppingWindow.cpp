@@ -8,7 +8,6 @@
 #include "Platform.h"
 #include "ProductDetailsPanel.h"
 #include "ProductListPanel.h"
-#include "SafeName.h"
 #include "SlidesPanel.h"
 #include "StoreDirectory.h"
 #include "StoreServer.h"
@@ -17,7 +16,6 @@
 #include "Widgets.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QModelIndex>
 #include <QPainter>
@@ -146,17 +144,15 @@ bool ShoppingWindow::loadCatalogue()
     m_productList->clear();
     m_orderPanel->setGridColumns();
 
-    const QString catalogueFile = m_store.catalogueNumber + QStringLiteral(".jsn");
-    requirePlainName(catalogueFile);
-    const QString path = m_exchange.localStoreFolder() + catalogueFile;
-    if (!QFileInfo::exists(path)) {
+    std::optional<QString> catalogue = m_exchange.catalogueText();
+    if (!catalogue) {
         m_platform.dialogs->showMessage(texts::updateTheProducts);
         hide();
         return false;
     }
-    m_productList->setCatalogue(
-        std::make_shared<const ParsedCatalogue>(readText(path, fileLimits::catalogue).text),
-        m_exchange.localStoreFolder(), categoryPicture(m_store.categoryNumber));
+    m_productList->setCatalogue(std::make_shared<const ParsedCatalogue>(std::move(*catalogue)),
+                                m_exchange.localStoreFolder(),
+                                categoryPicture(m_store.categoryNumber));
     m_cart.clear();
     m_orderPanel->refresh();
     m_slides->fillSlides();
