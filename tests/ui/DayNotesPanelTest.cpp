@@ -24,7 +24,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         const QDate expected(year, 2, lastDay);
         writeFile(dayText(expected.startOfDay()), "notes of february");
         QTest::mouseClick(child<QToolButton>(ui::kPreviousDayButton), Qt::LeftButton);
-        EXPECT_EQ(form->day(), QDateTime(expected, QTime(23, 15)));
+        EXPECT_EQ(mainWindow->day(), QDateTime(expected, QTime(23, 15)));
         EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(),
                   QLocale(QLocale::Arabic).dayName(expected.dayOfWeek()) + u' ' +
                       expected.toString(QStringLiteral("yyyy MM dd")));
@@ -32,7 +32,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         EXPECT_TRUE(child<QToolButton>(ui::kCoverPicture)->isHidden());
 
         QTest::mouseClick(child<QToolButton>(ui::kNextDayButton), Qt::LeftButton);
-        EXPECT_EQ(form->day().date(), QDate(year, 3, 1));
+        EXPECT_EQ(mainWindow->day().date(), QDate(year, 3, 1));
         EXPECT_TRUE(child<QTextEdit>(ui::kNoteArea)->toPlainText().isEmpty());
     }
 }

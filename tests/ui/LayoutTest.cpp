@@ -80,10 +80,10 @@ protected:
         exchange = std::make_unique<StoreExchange>(platform, *state, *storeServer);
         services = std::make_unique<nuvo::ServicesWindow>(platform, *state, *exchange);
         shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
-        form->setNavigation(
+        mainWindow->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         click(ui::kUpdateDirectoryButton);
         pickEntry(u"المتاجر"_s);
     }
@@ -239,7 +239,7 @@ TEST_F(Layout, NoWindowGrowsPastItsWidthForLongNames)
         QWidget* widget;
         const char* tabs;
         int width;
-    } windows[] = {{"main", form.get(), ui::kMainTabs, 370},
+    } windows[] = {{"main", mainWindow.get(), ui::kMainTabs, 370},
                    {"shopping", shop.get(), ui::kShopTabs, 370},
                    {"services", services.get(), ui::kServicesTabs, 378}};
     shop->findChild<QPushButton*>(QString::fromLatin1(ui::kAllProductsButton))->click();

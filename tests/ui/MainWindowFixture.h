@@ -60,15 +60,15 @@ protected:
 
     nuvo::MainWindow& start()
     {
-        form.reset();
+        mainWindow.reset();
         outbox.reset();
         storeServer = std::make_unique<StoreServer>(platform);
         state = std::make_unique<AppState>(dir.path());
         outbox = std::make_unique<OrderOutbox>(platform, *state, *storeServer);
-        form = std::make_unique<nuvo::MainWindow>(platform, *state, *storeServer, *outbox);
-        form->setNavigation({[this](bool) { ++shoppingShown; }, [this] { ++servicesShown; },
-                             [this] { ++cameraShown; }});
-        return *form;
+        mainWindow = std::make_unique<nuvo::MainWindow>(platform, *state, *storeServer, *outbox);
+        mainWindow->setNavigation({[this](bool) { ++shoppingShown; }, [this] { ++servicesShown; },
+                                   [this] { ++cameraShown; }});
+        return *mainWindow;
     }
 
     // A real click on a list entry of the directory list, found by its text.
@@ -93,7 +93,7 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    void click(const char* name) { click(form.get(), name); }
+    void click(const char* name) { click(mainWindow.get(), name); }
 
     // Types text key by key, as a keyboard with any layout would (QTest's own typing knows
     // only Latin letters).
@@ -145,7 +145,7 @@ protected:
 
     template <typename T> T* child(const char* name) const
     {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        T* w = mainWindow->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << "no control named " << name;
         return w;
     }
@@ -160,7 +160,7 @@ protected:
     std::unique_ptr<StoreServer> storeServer;
     std::unique_ptr<AppState> state;
     std::unique_ptr<OrderOutbox> outbox;
-    std::unique_ptr<nuvo::MainWindow> form;
+    std::unique_ptr<nuvo::MainWindow> mainWindow;
     int shoppingShown = 0;
     int servicesShown = 0;
     int cameraShown = 0;

@@ -210,8 +210,8 @@ TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVi
 TEST_F(StartUp, TabVisitsEachPageInReadingOrder)
 {
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     auto* tabs = child<QTabWidget>(ui::kMainTabs);
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
@@ -264,7 +264,7 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
     EXPECT_TRUE(dialogs.errors()[1].contains(kProfileFile));
     EXPECT_EQ(shoppingShown, 0) << "a failed handler ends there";
     EXPECT_EQ(memo->toPlainText(), u"new notes"_s);
-    EXPECT_EQ(form->profile().name, u"Sami"_s);
+    EXPECT_EQ(mainWindow->profile().name, u"Sami"_s);
 
     TearDown();
     EXPECT_EQ(readFileBytes(filePath(notesFile)), QByteArray("yesterday's text"));
@@ -277,8 +277,8 @@ using Navigation = MainWindowFixture;
 TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab)
 {
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     auto* tabs = child<QTabWidget>(ui::kMainTabs);
     QTabBar* bar = tabs->tabBar();
     const int shopping = tabs->indexOf(child<QWidget>(ui::kStoreCardTab));
@@ -291,7 +291,7 @@ TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab)
     EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kCompaniesTab))
         << "not by the keyboard either";
 
-    form->showStoreCard();
+    mainWindow->showStoreCard();
     EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kStoreCardTab));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(shopping).center());
     EXPECT_EQ(tabs->currentWidget()->objectName(), QString::fromLatin1(ui::kCompaniesTab))
@@ -313,8 +313,8 @@ TEST_F(Navigation, ButtonsShowTheOtherWindows)
 TEST_F(Navigation, CoverPictureClickSwitchesTheSensorOnAndFocusesTheNotes)
 {
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(1);
     auto* cover = child<QToolButton>(ui::kCoverPicture);
     EXPECT_TRUE(cover->isVisible());
@@ -329,9 +329,9 @@ TEST_F(Navigation, EachShowFlipsTheWhiteFill)
     start();
     std::vector<bool> filled;
     for (int i = 0; i < 3; ++i) {
-        form->show();
-        filled.push_back(form->autoFillBackground());
-        form->hide();
+        mainWindow->show();
+        filled.push_back(mainWindow->autoFillBackground());
+        mainWindow->hide();
     }
     EXPECT_EQ(filled, (std::vector<bool>{true, false, true}));
 }

@@ -275,13 +275,13 @@ TEST_F(NotesWindow, PeriodicSendingEveryTwentyFifthTick)
     startWithStore();
     auto* bar = child<QProgressBar>(ui::kSendingCountdown);
     auto* box = child<QCheckBox>(ui::kPeriodicSendingBox);
-    auto* timer = form->findChild<QTimer*>(QString::fromLatin1(ui::kSendingTimer));
+    auto* timer = mainWindow->findChild<QTimer*>(QString::fromLatin1(ui::kSendingTimer));
     ASSERT_NE(timer, nullptr);
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(bar->value(), 100);
     timer->stop(); // stepped by hand from here
-    auto* sharing = form->findChild<nuvo::LocationPanel*>();
+    auto* sharing = mainWindow->findChild<nuvo::LocationPanel*>();
     ASSERT_NE(sharing, nullptr);
 
     sharing->countDown();

@@ -173,7 +173,7 @@ TEST_F(OrderOutboxWindow, TriesNobodyAskedForAreQuietAndFollowTheTimerAndOtherTr
 
     // Another transfer that reaches the server sends what waits.
     platform.account = server.account();
-    click(form.get(), ui::kUpdateDirectoryButton);
+    click(mainWindow.get(), ui::kUpdateDirectoryButton);
     EXPECT_TRUE(waitUntilSent());
     EXPECT_EQ(readFileBytes(storeFolder() + u"0999123456.htms"_s),
               orderFile({{u"100"_s, u"1"_s}}, u"500"_s));

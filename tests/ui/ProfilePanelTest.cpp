@@ -71,8 +71,8 @@ TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfi
         encodeText(joinLines(ServerTree::keyedLines({ServerTree::category(u"16401"_s, u"سلام"_s)})),
                    TextEncoding::Windows1256));
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     auto* name = child<QLineEdit>(ui::kNameEdit);
     name->clear();
     QGuiApplication::clipboard()->setText(u"علي\r\nحسن\n"_s);
@@ -89,7 +89,7 @@ TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfi
               QStringList({u"عليحسن"_s, u"٠٩٣٣"_s, u"پ 😀"_s, texts::placeholderAddress}));
 
     // Names from the directory and notes are never rendered as rich text.
-    for (QWidget* window : QList<QWidget*>{form.get()}) {
+    for (QWidget* window : QList<QWidget*>{mainWindow.get()}) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->pixmap().isNull()) {
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
@@ -101,7 +101,7 @@ TEST_F(ProfileEdits, PastedLineBreaksAndCharactersOutsideTheCodePageKeepTheProfi
 TEST_F(ProfileEdits, PanelToggles)
 {
     start();
-    form->show();
+    mainWindow->show();
     auto* panel = child<QWidget>(ui::kProfilePanel);
     auto* button = child<QPushButton>(ui::kProfileButton);
     EXPECT_TRUE(panel->isVisible());

@@ -23,7 +23,7 @@ TEST_F(ShoppingWindow, AfterReopeningTheDetailsShowWhatAddAdds)
     click(shop.get(), ui::kBranchesButton);
     ASSERT_EQ(shop->cart().lines().size(), 1);
     shop->hide();
-    click(form.get(), ui::kStartShoppingButton);
+    click(mainWindow.get(), ui::kStartShoppingButton);
     EXPECT_FALSE(shopChild<QPushButton>(ui::kBranchesButton)->isHidden())
         << "the details start again on the picture, with the branches button";
     EXPECT_EQ(shopChild<QLabel>(ui::kProductNameLabel)->text(), u"--"_s);

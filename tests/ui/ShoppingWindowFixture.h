@@ -59,7 +59,7 @@ protected:
         writeFile(kProfileFile, "Ali\r\n0999123456");
         start();
         shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
-        form->setNavigation(
+        mainWindow->setNavigation(
             {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
         showAndPickStore();
         click(ui::kUpdateProductsButton);

@@ -90,7 +90,7 @@ TEST_F(ShoppingWindow, CompactCatalogueAndOwnerMode)
     EXPECT_FALSE(shopChild<QWidget>(ui::kOwnerPanel)->isVisible());
 
     state->setOwnerMode();
-    click(form.get(), ui::kStartShoppingButton);
+    click(mainWindow.get(), ui::kStartShoppingButton);
     EXPECT_EQ(productTexts(), QStringList({u"Drinks"_s, u"Hidden"_s}));
     shopChild<QTabWidget>(ui::kShopTabs)->setCurrentIndex(1);
     EXPECT_TRUE(shopChild<QWidget>(ui::kOwnerPanel)->isVisible());
@@ -101,12 +101,13 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
     writeFile(kProfileFile, "Ali\r\n0999");
     start();
     shop = std::make_unique<nuvo::ShoppingWindow>(platform, *state, *storeServer, *outbox);
-    form->setNavigation({[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
-    form->show();
-    click(form.get(), ui::kUpdateDirectoryButton);
+    mainWindow->setNavigation(
+        {[this](bool slides) { shop->openForCurrentStore(slides); }, [] {}, [] {}});
+    mainWindow->show();
+    click(mainWindow.get(), ui::kUpdateDirectoryButton);
     pickEntry(u"المتاجر"_s);
     pickEntry(u"متجر النور"_s);
-    click(form.get(), ui::kStartShoppingButton);
+    click(mainWindow.get(), ui::kStartShoppingButton);
     EXPECT_EQ(dialogs.messages(), QStringList{u"الرجاء تحديث المنتجات"_s});
     EXPECT_FALSE(shop->isVisible());
     EXPECT_EQ(readLines(filePath(kProfileFile)), QStringList({u"Ali"_s, u"0999"_s}))
@@ -116,9 +117,9 @@ TEST_F(ShoppingWindow, NoCatalogueAsksForAnUpdate)
 TEST_F(ShoppingWindow, ADoubleClickOnACategoryListsItsStoresOnly)
 {
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    click(form.get(), ui::kUpdateDirectoryButton);
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    click(mainWindow.get(), ui::kUpdateDirectoryButton);
     auto* list = child<QListView>(ui::kDirectoryList);
     ASSERT_EQ(list->model()->rowCount(), 1);
     doubleClick(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());

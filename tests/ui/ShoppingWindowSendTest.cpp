@@ -143,7 +143,7 @@ TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
         EXPECT_EQ(
             dialogs.texts(RecordingDialogs::Kind::Question),
             QStringList{u"يرجى ادخال رقم الموبايل\nهل تريد الانتقال الى حقل رقم الموبايل؟"_s});
-        EXPECT_EQ(form->focusWidget(), field);
+        EXPECT_EQ(mainWindow->focusWidget(), field);
         EXPECT_EQ(child<QTabWidget>(ui::kMainTabs)->currentWidget()->objectName(),
                   QString::fromLatin1(ui::kCompaniesTab));
         EXPECT_TRUE(QDir(storeFolder()).entryList({u"*.htms"_s}).isEmpty());

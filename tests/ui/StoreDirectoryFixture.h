@@ -44,9 +44,9 @@ protected:
     nuvo::MainWindow& startShown()
     {
         start();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return *form;
+        mainWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        return *mainWindow;
     }
 
     FtpServer server;

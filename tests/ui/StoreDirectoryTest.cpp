@@ -25,7 +25,7 @@ TEST_F(StoreDirectoryWindow, UpdateListsCategoriesAndHighlightsTheFirstOfMoreTha
         startShown();
         click(ui::kUpdateDirectoryButton);
         EXPECT_TRUE(dialogs.shown().isEmpty());
-        EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Categories);
+        EXPECT_EQ(mainWindow->listLevel(), nuvo::StoreListPanel::Level::Categories);
         EXPECT_EQ(listTexts().size(), count);
         EXPECT_EQ(listTexts().first(), u"فئة 1"_s);
         EXPECT_EQ(list()->currentIndex().isValid(), highlighted);
@@ -42,7 +42,7 @@ TEST_F(StoreDirectoryWindow, StartUpListsTheDirectoryOnDiskWithoutADownload)
     server.stop();
     start();
     EXPECT_EQ(listTexts(), QStringList({u"فئة 1"_s, u"فئة 2"_s, u"فئة 3"_s}));
-    EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Categories);
+    EXPECT_EQ(mainWindow->listLevel(), nuvo::StoreListPanel::Level::Categories);
 }
 
 TEST_F(StoreDirectoryWindow, FailedUpdatesLeaveTheListToWhatIsOnDisk)
@@ -163,7 +163,7 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     startShown();
     click(ui::kUpdateDirectoryButton);
     pick(u"المتاجر"_s);
-    EXPECT_EQ(form->listLevel(), nuvo::StoreListPanel::Level::Stores);
+    EXPECT_EQ(mainWindow->listLevel(), nuvo::StoreListPanel::Level::Stores);
     EXPECT_EQ(listTexts(), QStringList({u"متجر النور"_s, u"متجر الامل"_s}));
     EXPECT_EQ(currentTab(), QString::fromLatin1(ui::kCompaniesTab))
         << "a category pick keeps the tab";

@@ -29,8 +29,8 @@ protected:
     // the directory, then its category, then the store.
     void showAndPickStore()
     {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         click(ui::kUpdateDirectoryButton);
         pickEntry(QStringLiteral("المتاجر"));
         pickEntry(QStringLiteral("متجر النور"));

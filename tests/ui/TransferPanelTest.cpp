@@ -49,8 +49,8 @@ protected:
     void pickStore()
     {
         start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         click(ui::kUpdateDirectoryButton);
         pickEntry(u"المتاجر"_s);
         pickEntry(u"متجر النور"_s);
@@ -59,7 +59,7 @@ protected:
     // Runs `step` on every progress report of the transfers that follow.
     void duringTransfers(std::function<void(qint64 done, qint64 total)> step)
     {
-        QObject::connect(&storeServer->transfers(), &TransferWorker::progressed, form.get(),
+        QObject::connect(&storeServer->transfers(), &TransferWorker::progressed, mainWindow.get(),
                          std::move(step));
     }
     QString local(const QString& name) const { return filePath(u"nour/"_s + name); }
@@ -145,14 +145,14 @@ TEST_F(SlowServerWindow, ClosingTheWindowEndsItsTransfer)
 {
     pickStore();
     duringTransfers([&](qint64 done, qint64) {
-        if (done > 0 && form->isVisible())
-            form->close();
+        if (done > 0 && mainWindow->isVisible())
+            mainWindow->close();
     });
     QElapsedTimer timer;
     timer.start();
     click(ui::kUpdateProductsButton);
     EXPECT_LT(timer.elapsed(), 2500);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << "a closing window says nothing";
     EXPECT_FALSE(QFile::exists(local(u"701.zip"_s)));
     EXPECT_FALSE(QFile::exists(local(u"701.jsn"_s)));
@@ -166,7 +166,7 @@ TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
     auto* countdown = child<QProgressBar>(ui::kSendingCountdown);
     QList<int> seen;
     int started = 0;
-    QObject::connect(&storeServer->transfers(), &TransferWorker::started, form.get(),
+    QObject::connect(&storeServer->transfers(), &TransferWorker::started, mainWindow.get(),
                      [&] { ++started; });
     duringTransfers([&](qint64, qint64) { seen.append(countdown->value()); });
     QTest::qWait(20);
