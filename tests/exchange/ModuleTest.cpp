@@ -46,6 +46,15 @@ struct ModulePlatform {
     RecordingDialogs dialogs;
     Platform platform;
     std::unique_ptr<StoreServer> storeServer;
+
+    // The directory archive fetched and unpacked into local, as the program does.
+    TransferOutcome fetchDirectory(const QTemporaryDir& local)
+    {
+        return shown(dialogs, storeServer->downloadArchive(
+                                  storeServer->binaryClient(), FolderKind::Root, {},
+                                  u"actaswq.zip"_s, local.filePath(u"actaswq.zip"_s),
+                                  local.filePath(u"actaswq.json"_s), local.path()));
+    }
 };
 
 TEST(FacilityModules, TransferAndArchiveGoThroughTheLoadedModules)
@@ -56,13 +65,7 @@ TEST(FacilityModules, TransferAndArchiveGoThroughTheLoadedModules)
     ModulePlatform modules(server.account(), moduleFolder());
     ASSERT_TRUE(
         writeZip(server.publicHtml() + u"/actaswq.zip"_s, {{u"actaswq.json"_s, "x1_1  16401"}}));
-    StoreServer& storeServer = *modules.storeServer;
-    const auto outcome =
-        shown(modules.dialogs,
-              storeServer.downloadArchive(storeServer.binaryClient(), FolderKind::Root, {},
-                                          u"actaswq.zip"_s, local.filePath(u"actaswq.zip"_s),
-                                          local.filePath(u"actaswq.json"_s), local.path()));
-    EXPECT_EQ(outcome, TransferOutcome::Transferred);
+    EXPECT_EQ(modules.fetchDirectory(local), TransferOutcome::Transferred);
     EXPECT_TRUE(modules.dialogs.shown().isEmpty());
     EXPECT_EQ(fileBytes(local.filePath(u"actaswq.zip"_s)),
               fileBytes(server.publicHtml() + u"/actaswq.zip"_s));
@@ -123,13 +126,7 @@ TEST(FacilityModules, AMissingOrBrokenModuleLeavesItsFacilityUnavailable)
         QTemporaryDir local;
         c.arrange(folder.path());
         ModulePlatform modules(server.account(), folder.path());
-        StoreServer& storeServer = *modules.storeServer;
-        const auto outcome =
-            shown(modules.dialogs,
-                  storeServer.downloadArchive(storeServer.binaryClient(), FolderKind::Root, {},
-                                              u"actaswq.zip"_s, local.filePath(u"actaswq.zip"_s),
-                                              local.filePath(u"actaswq.json"_s), local.path()));
-        EXPECT_EQ(outcome, TransferOutcome::NotConnected);
+        EXPECT_EQ(modules.fetchDirectory(local), TransferOutcome::NotConnected);
         EXPECT_EQ(modules.dialogs.messages(), QStringList{u"not connected."_s});
         EXPECT_FALSE(QFileInfo::exists(local.filePath(u"actaswq.json"_s)));
 
