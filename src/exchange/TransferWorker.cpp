@@ -56,17 +56,13 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
             failure = std::current_exception();
         }
         m_bodyEnded = true;
-        // The handler waits no longer than the transfer: it does not wait for the next poll.
+        // The handler goes on as soon as the transfer ends; the poller only reports progress.
         QMetaObject::invokeMethod(
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     QTimer poller;
     poller.setInterval(kPollMilliseconds);
-    connect(&poller, &QTimer::timeout, &loop, [this, &loop] {
-        poll();
-        if (m_bodyEnded)
-            loop.quit();
-    });
+    connect(&poller, &QTimer::timeout, this, &TransferWorker::poll);
     poller.start();
     loop.exec();
     poller.stop();
