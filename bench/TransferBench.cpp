@@ -1,4 +1,4 @@
-// The transfer procedure (connect, log in, PWD, CWD, PWD, RETR, QUIT) beside an
+// The transfer procedure (connect, log in, PWD, CWD, RETR, QUIT) beside an
 // in-process libcurl easy transfer of the same file from the same local server
 // (its own connection and QUIT, the local file deleted first, as the program
 // does, and asking for TLS as the account says, as the program does), for a small

@@ -1,5 +1,4 @@
-// Folder listings as servers send them (MLSD facts, Unix "ls -l" and DOS forms)
-// and the PWD reply.
+// Folder listings as servers send them (MLSD facts, Unix "ls -l" and DOS forms).
 #include "FtpListing.h"
 
 #include <cstddef>
@@ -13,6 +12,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (entry.name.isEmpty() || entry.name == u"." || entry.name == u"..")
                 __builtin_trap();
     }
-    nuvo::parsePwdReply(bytes.split('\n'));
     return 0;
 }

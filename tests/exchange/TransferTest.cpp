@@ -215,6 +215,34 @@ TEST_F(TransferProcedure, DirectoryArchiveIsFetchedAndUnpacked)
     EXPECT_EQ(activity, QList<bool>({true, false})) << "the window is told when it runs and ends";
 }
 
+// A download costs the round trips of a bare transfer: the client asks for the
+// server's features once and takes the folder it changed into as its own.
+TEST(TransferRoundTrips, ADownloadAsksOnlyWhatItNeeds)
+{
+    FtpServer server(FtpServerSetup{{}, {}, true, {}});
+    ASSERT_TRUE(putFile(server.publicHtml() + u"/store1/12.zip"_s, "catalogue"));
+    CurlFtpClientFactory factory{10};
+    RecordingDialogs dialogs;
+    Platform platform;
+    platform.account = server.account();
+    platform.ftp = &factory;
+    platform.dialogs = &dialogs;
+    StoreServer storeServer(platform);
+    QTemporaryDir local;
+    for (int i = 0; i < 2; ++i) {
+        const auto result = storeServer.download(storeServer.binaryClient(), FolderKind::Store,
+                                                 {QString(), u"store1"_s}, u"12.zip"_s,
+                                                 local.filePath(u"12.zip"_s), false);
+        ASSERT_EQ(result.result, TransferOutcome::Transferred);
+    }
+    EXPECT_EQ(fileBytes(local.filePath(u"12.zip"_s)), "catalogue");
+    const QByteArray log = server.commandLog();
+    EXPECT_EQ(log.count("<- FEAT\n"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("<- PWD\n"), 2) << "one at each login: " << log.toStdString();
+    EXPECT_EQ(log.count("<- CWD /public_html/store1\n"), 2) << log.toStdString();
+    EXPECT_EQ(log.count("<- RETR 12.zip\n"), 2) << log.toStdString();
+}
+
 TEST_F(TransferProcedure, EachFailureShowsItsMessageAndLeavesTheLocalFilesAsSaid)
 {
     struct Case {

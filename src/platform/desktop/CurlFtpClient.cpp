@@ -62,6 +62,14 @@ size_t readFromFile(char* data, size_t size, size_t count, void* file)
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
+// An absolute folder path with single slashes and none at the end ("/" for the root).
+QString joinedPath(const QString& base, const QString& path)
+{
+    QStringList segments = base.split(u'/', Qt::SkipEmptyParts);
+    segments += path.split(u'/', Qt::SkipEmptyParts);
+    return u'/' + segments.join(u'/');
+}
+
 } // namespace
 
 CurlFtpClient::CurlFtpClient(int replyTimeoutSeconds)
@@ -240,18 +248,14 @@ bool CurlFtpClient::changeDirectory(const QString& path)
 {
     if (!m_connected)
         return false;
-    prepare(urlFor(path, true));
+    // The folder is named from the root on every later step, so the path asked for
+    // is the current folder once the server accepts the CWD: no PWD round trip.
+    const QString target = joinedPath(path.startsWith(u'/') ? QString() : m_cwd, path);
+    prepare(urlFor(target, true));
     curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
-    curl_slist* pwd = curl_slist_append(nullptr, "PWD");
-    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, pwd);
-    const bool ok = perform();
-    curl_slist_free_all(pwd);
-    if (!ok)
+    if (!perform())
         return false;
-    const QString now = parsePwdReply(m_replies);
-    if (now.isEmpty())
-        return false;
-    m_cwd = now;
+    m_cwd = target;
     return true;
 }
 

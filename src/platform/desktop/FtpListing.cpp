@@ -111,30 +111,4 @@ QList<FtpEntry> parseFtpListing(const QByteArray& data, FtpListingForm form)
     return entries;
 }
 
-QString parsePwdReply(const QList<QByteArray>& replies)
-{
-    for (qsizetype i = replies.size() - 1; i >= 0; --i) {
-        const QByteArray& line = replies[i];
-        if (!line.startsWith("257"))
-            continue;
-        const qsizetype open = line.indexOf('"');
-        if (open < 0)
-            return QString();
-        QByteArray path;
-        for (qsizetype p = open + 1; p < line.size(); ++p) {
-            if (line[p] == '"') {
-                if (p + 1 < line.size() && line[p + 1] == '"') {
-                    path += '"';
-                    ++p;
-                    continue;
-                }
-                break;
-            }
-            path += line[p];
-        }
-        return QString::fromUtf8(path);
-    }
-    return QString();
-}
-
 } // namespace nuvo

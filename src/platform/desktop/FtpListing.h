@@ -14,8 +14,4 @@ enum class FtpListingForm { Mlsd, List };
 // and Arabic letters; "." and ".." are left out; a symlink counts as a file.
 QList<FtpEntry> parseFtpListing(const QByteArray& data, FtpListingForm form);
 
-// The folder a PWD names: the last 257 reply's quoted path, with doubled quotes
-// undone; empty when there is none.
-QString parsePwdReply(const QList<QByteArray>& replies);
-
 } // namespace nuvo
