@@ -52,14 +52,12 @@ void BottomTabBar::paintEvent(QPaintEvent*)
                              kTabIconSize);
         tabIcon(i).paint(&painter, iconRect, Qt::AlignCenter,
                          isTabEnabled(i) ? QIcon::Normal : QIcon::Disabled);
-        QFont f = font();
-        f.setBold(selected);
-        painter.setFont(f);
+        // The selected caption stands out by its colour and the tab's fill; a bold face
+        // would be one more face to load before the first paint.
         painter.setPen(selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::WindowText));
         const QRect textRect(r.left() + 2, iconRect.bottom() + 1, r.width() - 4,
                              r.bottom() - iconRect.bottom() - 1);
-        const QString text =
-            QFontMetrics(f).elidedText(tabText(i), Qt::ElideRight, textRect.width());
+        const QString text = fontMetrics().elidedText(tabText(i), Qt::ElideRight, textRect.width());
         painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, text);
     }
 }

@@ -1,16 +1,20 @@
 #include "Widgets.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <QValidator>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace nuvo {
 
@@ -42,9 +46,10 @@ protected:
     }
 };
 
-// A picture from the resources that is read and drawn only when first painted,
-// once per picture however many controls show it: a window that is built but
-// not yet shown, or shows the picture on a hidden page, pays nothing for it.
+// A picture from the resources, read and drawn only when first painted, once per
+// picture and size however many controls show it: a window that is built but not
+// yet shown, or shows the picture on a hidden page, pays nothing for it. The
+// drawing is read once and drawn straight at the size asked for.
 class LazyPicture final : public QIconEngine {
 public:
     explicit LazyPicture(QString name)
@@ -52,20 +57,53 @@ public:
     {}
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QSize size = actualSize(rect.size(), mode, state);
+        QRect target(QPoint(), size);
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, scaledPixmap(size, mode, state, scale));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return drawn().pixmap(size, mode, state);
+        return scaledPixmap(size, mode, state, 1.0);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        return drawn().pixmap(size, scale, mode, state);
+        const QSize fitted = actualSize(size, mode, state);
+        const QSize pixels = (QSizeF(fitted) * scale).toSize();
+        if (pixels.isEmpty())
+            return QPixmap();
+        const QString key = QStringLiteral("nuvo.picture:%1:%2x%3:%4")
+                                .arg(m_name)
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode));
+        QPixmap drawn;
+        if (QPixmapCache::find(key, &drawn))
+            return drawn;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer().render(&painter);
+        painter.end();
+        drawn = QPixmap::fromImage(std::move(image));
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        drawn.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, drawn);
+        return drawn;
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return drawn().actualSize(size, mode, state);
+        QSize natural = renderer().defaultSize();
+        if (natural.isEmpty())
+            return size;
+        natural.scale(size, Qt::KeepAspectRatio);
+        return natural;
     }
     QIconEngine* clone() const override { return new LazyPicture(m_name); }
     QString key() const override { return QStringLiteral("nuvo.picture"); }
@@ -73,13 +111,13 @@ public:
     bool isNull() override { return false; }
 
 private:
-    const QIcon& drawn() const
+    QSvgRenderer& renderer() const
     {
-        // The pictures made so far, shared by every control showing one (user-interface thread).
-        static QHash<QString, QIcon> made;
-        auto found = made.find(m_name);
-        if (found == made.end())
-            found = made.insert(m_name, QIcon(QStringLiteral(":/icons/%1.svg").arg(m_name)));
+        // The drawings read so far, shared by every control showing one (user-interface thread).
+        static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> read;
+        std::unique_ptr<QSvgRenderer>& found = read[m_name];
+        if (!found)
+            found = std::make_unique<QSvgRenderer>(QStringLiteral(":/icons/%1.svg").arg(m_name));
         return *found;
     }
 
