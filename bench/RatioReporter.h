@@ -25,7 +25,7 @@ struct Ratio {
     std::string label;
     std::string measured; // a benchmark's name with its arguments ("BM_Open/100000")
     std::string baseline;
-    double target; // the median ratio must stay at or under it
+    double target; // the median ratio must stay at or under it; 0: an extra line, no target
     // When set, the ratio is of these counters rather than of the times.
     std::string measuredCounter = {};
     std::string baselineCounter = {};
@@ -74,6 +74,11 @@ public:
                 ratios.push_back(v / base);
             std::sort(ratios.begin(), ratios.end());
             const double mid = median(ratios);
+            if (r.target <= 0) {
+                std::printf("%-62s %7.2fx %7.2fx %7.2fx %5zu %7s\n", r.label.c_str(),
+                            ratios.front(), mid, ratios.back(), ratios.size(), "-");
+                continue;
+            }
             std::printf("%-62s %7.2fx %7.2fx %7.2fx %5zu %6.2fx %s\n", r.label.c_str(),
                         ratios.front(), mid, ratios.back(), ratios.size(), r.target,
                         mid <= r.target ? "ok" : "OVER TARGET");

@@ -1,6 +1,9 @@
 // Start-up: the program from its launch to the main window's first finished paint
 // (then it ends), beside a minimal Qt Widgets program built the same way and
-// ended the same way. Both run as processes, in an empty working folder.
+// ended the same way. All run as processes, in an empty working folder. An extra
+// line compares with the minimal program showing one Arabic caption: the part of
+// start-up that any text on the screen costs (the system's font configuration,
+// the faces and their shaping) is in that program too.
 #include "RatioReporter.h"
 
 #include <QTemporaryDir>
@@ -36,12 +39,17 @@ void BM_MinimalWidgetsProgram(benchmark::State& state)
 {
     launch(state, NUVOMART_MINIMAL_WIDGETS);
 }
+void BM_MinimalArabicCaption(benchmark::State& state)
+{
+    launch(state, NUVOMART_MINIMAL_TEXT);
+}
 void BM_Nuvomart(benchmark::State& state)
 {
     launch(state, NUVOMART_PROGRAM);
 }
 
 BENCHMARK(BM_MinimalWidgetsProgram)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_MinimalArabicCaption)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_Nuvomart)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 } // namespace
@@ -53,5 +61,9 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return nuvo::bench::runWithRatios(argc, argv,
                                       {{"start-up to the main window's first paint", "BM_Nuvomart",
-                                        "BM_MinimalWidgetsProgram", 2.0}});
+                                        "BM_MinimalWidgetsProgram", 2.0},
+                                       {"start-up / a minimal program with one Arabic caption",
+                                        "BM_Nuvomart", "BM_MinimalArabicCaption", 0},
+                                       {"one Arabic caption / the minimal program",
+                                        "BM_MinimalArabicCaption", "BM_MinimalWidgetsProgram", 0}});
 }
