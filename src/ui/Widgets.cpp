@@ -58,44 +58,19 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QSize size = actualSize(rect.size(), mode, state);
-        QRect target(QPoint(), size);
+        QRect target(QPoint(), actualSize(rect.size(), mode, state));
         target.moveCenter(rect.center());
-        painter->drawPixmap(target, scaledPixmap(size, mode, state, scale));
+        painter->drawPixmap(target, drawnAt((QSizeF(target.size()) * scale).toSize(), mode, scale));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        return drawnAt(actualSize(size, mode, state), mode, 1.0);
     }
+    // QIcon asks with the size in device pixels already.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        const QSize fitted = actualSize(size, mode, state);
-        const QSize pixels = (QSizeF(fitted) * scale).toSize();
-        if (pixels.isEmpty())
-            return QPixmap();
-        const QString key = QStringLiteral("nuvo.picture:%1:%2x%3:%4")
-                                .arg(m_name)
-                                .arg(pixels.width())
-                                .arg(pixels.height())
-                                .arg(int(mode));
-        QPixmap drawn;
-        if (QPixmapCache::find(key, &drawn))
-            return drawn;
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer().render(&painter);
-        painter.end();
-        drawn = QPixmap::fromImage(std::move(image));
-        if (mode == QIcon::Disabled) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
-        }
-        drawn.setDevicePixelRatio(scale);
-        QPixmapCache::insert(key, drawn);
-        return drawn;
+        return drawnAt(actualSize(size, mode, state), mode, scale);
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
@@ -111,6 +86,34 @@ public:
     bool isNull() override { return false; }
 
 private:
+    QPixmap drawnAt(const QSize& pixels, QIcon::Mode mode, qreal scale) const
+    {
+        if (pixels.isEmpty())
+            return QPixmap();
+        const QString key = QStringLiteral("nuvo.picture:%1:%2x%3:%4:%5")
+                                .arg(m_name)
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode))
+                                .arg(scale);
+        QPixmap drawn;
+        if (QPixmapCache::find(key, &drawn))
+            return drawn;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer().render(&painter);
+        painter.end();
+        drawn = QPixmap::fromImage(std::move(image));
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        drawn.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
     QSvgRenderer& renderer() const
     {
         // The drawings read so far, shared by every control showing one (user-interface thread).

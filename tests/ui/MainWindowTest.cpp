@@ -5,12 +5,15 @@
 #include "StoreDirectory.h"
 #include "Texts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -219,6 +222,41 @@ TEST_F(StartUp, TabVisitsEachPageInReadingOrder)
         EXPECT_EQ(outOfReadingOrder(stops), QStringList()) << tabs->tabText(i).toStdString();
         for (const char* decorative : {ui::kCityPicture, ui::kNamePicture, ui::kMobilePicture})
             EXPECT_FALSE(stops.contains(child<QWidget>(decorative))) << decorative;
+    }
+}
+
+// Every picture on the main window's buttons and tabs is drawn from its drawing at
+// the size asked for, with twice the pixels on a screen that doubles them, and
+// greyed on a disabled control.
+TEST_F(StartUp, PicturesAreDrawnAtTheSizeAskedAndGreyedWhenDisabled)
+{
+    start();
+    QList<QIcon> pictures;
+    for (QAbstractButton* button : mainWindow->findChildren<QAbstractButton*>())
+        if (!button->icon().isNull())
+            pictures.append(button->icon());
+    auto* tabs = child<QTabWidget>(ui::kMainTabs);
+    for (int i = 0; i < tabs->count(); ++i)
+        pictures.append(tabs->tabIcon(i));
+    ASSERT_GE(pictures.size(), 10);
+    const auto inked = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        return n;
+    };
+    for (const QIcon& picture : pictures) {
+        SCOPED_TRACE(picture.name().toStdString());
+        const QPixmap normal = picture.pixmap(QSize(24, 24), 1.0);
+        const QSize fitted = normal.size();
+        EXPECT_TRUE(fitted.width() == 24 || fitted.height() == 24) << fitted.width();
+        EXPECT_GT(inked(normal.toImage()), 24) << "the drawing is there";
+        const QPixmap sharp = picture.pixmap(QSize(24, 24), 2.0);
+        EXPECT_EQ(sharp.size(), fitted * 2);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+        const QImage greyed = picture.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage();
+        EXPECT_NE(greyed, normal.toImage());
     }
 }
 
