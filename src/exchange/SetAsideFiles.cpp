@@ -1,8 +1,9 @@
 #include "SetAsideFiles.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace nuvo {
 
@@ -20,22 +21,13 @@ void SetAsideFiles::remove(const QString& path)
         }
     }
     Entry entry{path, QString()};
-    if (QFileInfo::exists(path)) {
-        // A unique name in the same folder, so the move is a rename.
-        QTemporaryFile aside(path + QStringLiteral(".aside-XXXXXX"));
-        if (aside.open()) {
-            entry.aside = aside.fileName();
-            aside.close();
-            aside.setAutoRemove(false);
-            QFile::remove(entry.aside);
-            if (!QFile::rename(path, entry.aside)) {
-                entry.aside.clear();
-                QFile::remove(path);
-            }
-        } else {
-            QFile::remove(path);
-        }
-    }
+    // Moved to a name of its own in the same folder: one rename, and a leftover of an
+    // earlier run under that name is replaced.
+    const QString aside = path + QStringLiteral(".aside");
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+        entry.aside = aside;
+    else if (errno != ENOENT)
+        QFile::remove(path);
     m_entries.append(entry);
 }
 
