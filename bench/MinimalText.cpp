@@ -3,6 +3,7 @@
 // translations), built as the program is and ended the same way after its first paint.
 #include "Appearance.h"
 #include "FirstPaint.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     QWidget window;
     window.resize(370, 580);
     auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("اضغط هنا لتحديث الدليل"), &window));
+    layout->addWidget(new QLabel(nuvo::texts::updateDirectory, &window));
     nuvo::quitAfterFirstPaintWhenAsked(&window);
     window.show();
     return app.exec();
