@@ -149,6 +149,32 @@ void BM_TapCategory(benchmark::State& state)
     }
 }
 
+// Then a tap on a store of that category, until its card is painted: the card is
+// read from the directory's record of that store.
+void BM_TapStore(benchmark::State& state)
+{
+    const int stores = int(state.range(0));
+    const QString dir = directoryFolder(stores);
+    for (auto _ : state) {
+        MainWindow window(dir);
+        const auto tap = [&](int row) {
+            const QModelIndex index = window.list->model()->index(row, 0);
+            window.list->scrollTo(index);
+            QTest::mouseClick(window.list->viewport(), Qt::LeftButton, {},
+                              window.list->visualRect(index).center());
+        };
+        tap(5);
+        window.finishPaint();
+        QElapsedTimer t;
+        t.start();
+        tap(window.list->model()->rowCount() / 2);
+        window.finishPaint();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (window.state.store().storeNumber.isEmpty())
+            state.SkipWithError("no store read");
+    }
+}
+
 const QString& catalogueFile()
 {
     static const QString path = [] {
@@ -195,6 +221,12 @@ BENCHMARK(BM_TapCategory)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapStore)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueReadAndDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueScan)->Unit(benchmark::kMillisecond);
 
@@ -214,6 +246,10 @@ int main(int argc, char** argv)
          {"tap a category -> stores painted, 10000 stores", "BM_TapCategory/10000",
           "BM_DirectoryReadAndDecode/10000", 2.0},
          {"tap a category -> stores painted, 100000 stores", "BM_TapCategory/100000",
+          "BM_DirectoryReadAndDecode/100000", 2.0},
+         {"tap a store -> its card painted, 10000 stores", "BM_TapStore/10000",
+          "BM_DirectoryReadAndDecode/10000", 2.0},
+         {"tap a store -> its card painted, 100000 stores", "BM_TapStore/100000",
           "BM_DirectoryReadAndDecode/100000", 2.0},
          {"catalogue company scan, 100000 lines", "BM_CatalogueScan", "BM_CatalogueReadAndDecode",
           3.0}});

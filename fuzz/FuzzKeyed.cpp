@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     nuvo::CurrentStore store;
     nuvo::StoreCardTexts card;
-    nuvo::readStoreCard(lines, lines.isEmpty() ? QString() : lines.first().mid(6), QString(), store,
+    nuvo::readStoreCard(text, lines.isEmpty() ? QString() : lines.first().mid(6), QString(), store,
                         card);
     nuvo::scanCatalogue(text);
     nuvo::countLines(text);

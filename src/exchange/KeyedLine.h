@@ -10,22 +10,20 @@ namespace nuvo {
 struct KeyedLine {
     static constexpr qsizetype kMaxValue = 999;
 
-    explicit KeyedLine(const QString& line)
+    explicit KeyedLine(QStringView line)
         : m_line(line)
     {}
     // A line shorter than four characters has no key and matches none.
-    bool is(QStringView key) const
+    bool is(QStringView key) const { return m_line.size() >= 4 && m_line.mid(1, 3) == key; }
+    QStringView key() const { return m_line.size() >= 4 ? m_line.mid(1, 3) : QStringView(); }
+    QStringView valueView() const
     {
-        return m_line.size() >= 4 && QStringView(m_line).mid(1, 3) == key;
+        return m_line.size() > 6 ? m_line.mid(6, kMaxValue) : QStringView();
     }
-    QStringView key() const
-    {
-        return m_line.size() >= 4 ? QStringView(m_line).mid(1, 3) : QStringView();
-    }
-    QString value() const { return m_line.size() > 6 ? m_line.mid(6, kMaxValue) : QString(); }
+    QString value() const { return valueView().toString(); }
 
 private:
-    const QString& m_line;
+    QStringView m_line;
 };
 
 } // namespace nuvo

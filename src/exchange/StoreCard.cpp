@@ -1,14 +1,17 @@
 #include "StoreCard.h"
 
 #include "KeyedLine.h"
+#include "TextFile.h"
 #include "Texts.h"
+
+#include <optional>
 
 namespace nuvo {
 
 namespace {
 
 // Empty once leading and trailing blanks and control characters are removed.
-bool isBlankLine(const QString& line)
+bool isBlankLine(QStringView line)
 {
     for (QChar c : line) {
         if (c.unicode() > u' ')
@@ -29,19 +32,23 @@ void deriveOwnerCodes(const QString& v, QString& ownerCode, QString& secondCode)
     secondCode = v.mid(25, 3) + (point < 0 ? QString() : x.left(point));
 }
 
-bool readStoreCard(const QStringList& lines, const QString& number, const QString& customerName,
+bool readStoreCard(QStringView text, const QString& number, const QString& customerName,
                    CurrentStore& store, StoreCardTexts& card)
 {
     bool found = false;
-    for (const QString& text : lines) {
-        if (isBlankLine(text))
+    // The last "1_1" passed, made a string once at the end.
+    std::optional<QStringView> lastNumber;
+    LineCursor lines(text);
+    QStringView lineText;
+    while (lines.next(lineText)) {
+        if (isBlankLine(lineText))
             continue;
-        const KeyedLine line(text);
+        const KeyedLine line(lineText);
         const QStringView key = line.key();
         if (!found) {
             if (key == u"1_1") {
-                store.storeNumber = store.catalogueNumber = line.value();
-                found = store.storeNumber == number;
+                lastNumber = line.valueView();
+                found = *lastNumber == number;
             }
             continue;
         }
@@ -82,6 +89,8 @@ bool readStoreCard(const QStringList& lines, const QString& number, const QStrin
             store.priceList = value;
         }
     }
+    if (lastNumber)
+        store.storeNumber = store.catalogueNumber = lastNumber->toString();
     if (found) {
         store.pictureFile = number + QStringLiteral(".jpg");
     }

@@ -21,10 +21,10 @@ struct StoreCardTexts {
 // The owner code and second code derived from a "2_6" value.
 void deriveOwnerCodes(const QString& value, QString& ownerCode, QString& secondCode);
 
-// Reads the record of store `number` from the directory's lines into the current
+// Reads the record of store `number` from the directory's decoded text into the current
 // store. customerName is the name edit's text at that moment. Returns whether
 // the record was found; storeNumber and catalogueNumber follow every "1_1" passed.
-bool readStoreCard(const QStringList& lines, const QString& number, const QString& customerName,
+bool readStoreCard(QStringView text, const QString& number, const QString& customerName,
                    CurrentStore& store, StoreCardTexts& card);
 
 } // namespace nuvo

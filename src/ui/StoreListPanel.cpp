@@ -182,7 +182,8 @@ void StoreListPanel::pickEntry(const QModelIndex& index)
             StoreCardTexts card;
             // A record without some key keeps the previous store's value for it.
             CurrentStore store = m_state.store();
-            readStoreCard(splitLines(directory->text), number, m_state.customerName(), store, card);
+            readStoreCard(QStringView(directory->text), number, m_state.customerName(), store,
+                          card);
             m_state.setStore(store);
             Q_EMIT storeRead(card);
         }

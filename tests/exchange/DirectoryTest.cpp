@@ -230,9 +230,10 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
     };
     QStringList lines = ServerTree::keyedLines(records);
     lines.insert(5, u"   \t"_s);
+    const QString text = lines.join(u"\r\n"_s);
     CurrentStore store;
     StoreCardTexts card;
-    ASSERT_TRUE(readStoreCard(lines, u"701"_s, u"Ali"_s, store, card));
+    ASSERT_TRUE(readStoreCard(text, u"701"_s, u"Ali"_s, store, card));
     EXPECT_EQ(store.storeNumber, u"701"_s);
     EXPECT_EQ(store.catalogueNumber, u"701"_s);
     EXPECT_EQ(store.storeName, u"متجر النور"_s);
@@ -256,7 +257,7 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
 
     // The last record of the file lacks most keys: they keep the previous store's values.
     StoreCardTexts second;
-    ASSERT_TRUE(readStoreCard(lines, u"702"_s, u"Ali"_s, store, second));
+    ASSERT_TRUE(readStoreCard(text, u"702"_s, u"Ali"_s, store, second));
     EXPECT_EQ(store.storeName, u"second"_s);
     EXPECT_EQ(store.storeFolder, u"second"_s);
     EXPECT_EQ(store.parentFolder, u"syria"_s);
@@ -266,7 +267,7 @@ TEST(StoreCardReading, FieldsFromTheRecordAndKeptFromThePreviousStore)
 
     // A number not in the file changes no card field; the numbers follow the last record.
     StoreCardTexts none;
-    EXPECT_FALSE(readStoreCard(lines, u"999"_s, u"Ali"_s, store, none));
+    EXPECT_FALSE(readStoreCard(text, u"999"_s, u"Ali"_s, store, none));
     EXPECT_EQ(store.storeNumber, u"702"_s);
     EXPECT_EQ(store.storeName, u"second"_s);
     EXPECT_FALSE(none.shoppingAt.has_value());
