@@ -85,7 +85,8 @@ void BM_CategoriesAtStart(benchmark::State& state)
     const QString dir = directoryFolder(int(state.range(0)));
     for (auto _ : state) {
         QList<nuvo::ListEntry> categories;
-        const nuvo::DirectoryIndex directory(nuvo::readText(dir + nuvo::kDirectoryFile).text);
+        nuvo::DirectoryIndex directory;
+        directory.read(dir + nuvo::kDirectoryFile, nuvo::fileLimits::directory);
         directory.listCategories(categories);
         if (categories.size() != kCategories)
             state.SkipWithError("categories missing");

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -152,66 +153,138 @@ void buildStoreList(const QStringList& lines, const QString& category, const QSt
     }
 }
 
-DirectoryIndex::DirectoryIndex(QStringView all)
+namespace {
+
+// Equal numbers, compared as memory rather than a character at a time.
+struct SameChars {
+    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept
+    {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+    }
+};
+
+std::u16string_view charsOf(QStringView text)
 {
-    // A category's stores are found by its number through views of the numbers
-    // held in m_byCategory, whose characters stay where they are as it grows.
-    std::unordered_map<std::u16string_view, size_t> categories;
-    size_t lastCategory = SIZE_MAX;
-    QStringView number, name;
-    std::optional<Named> kept; // number and name, once copied into m_names
-    const auto keep = [&] {
-        if (!kept) {
-            Named n;
-            n.numberAt = quint32(m_names.size());
-            n.numberSize = quint16(number.size());
-            m_names += number;
-            n.nameAt = quint32(m_names.size());
-            n.nameSize = quint16(name.size());
-            m_names += name;
-            kept = n;
-        }
-        return *kept;
-    };
-    LineCursor lines(all);
-    QStringView line;
-    while (lines.next(line)) {
-        if (line.size() < 4)
-            continue;
-        const QStringView key = line.mid(1, 3);
+    return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
+}
+
+} // namespace
+
+// Takes the directory's lines in order into an index. A category's stores are
+// found by its number through views of the numbers held in the index's
+// categories, whose characters stay where they are as the list grows.
+class DirectoryIndex::Reader final : public LineReceiver {
+public:
+    explicit Reader(DirectoryIndex& index)
+        : m_index(index)
+    {}
+
+    void line(QStringView line) override
+    {
+        // Only keys "1_1", "1_2", "1_4" and "1_5" count, told apart by their characters.
+        if (line.size() < 4 || line[1] != u'1' || line[2] != u'_')
+            return;
         const QStringView value =
             line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
-        if (key == u"1_1") {
-            number = value;
-            kept.reset();
-        } else if (key == u"1_2") {
-            name = value;
-            kept.reset();
-        } else if (key == u"1_4") {
-            const std::u16string_view category(reinterpret_cast<const char16_t*>(value.utf16()),
-                                               size_t(value.size()));
-            if (lastCategory == SIZE_MAX ||
-                QStringView(m_byCategory[lastCategory].number) != value) {
-                const auto found = categories.find(category);
-                if (found != categories.end()) {
-                    lastCategory = found->second;
-                } else {
-                    lastCategory = m_byCategory.size();
-                    m_byCategory.push_back({value.toString(), {}});
-                    const QString& held = m_byCategory.back().number;
-                    categories.emplace(
-                        std::u16string_view(reinterpret_cast<const char16_t*>(held.utf16()),
-                                            size_t(held.size())),
-                        lastCategory);
-                }
-            }
-            m_byCategory[lastCategory].stores.push_back(keep());
-        } else if (key == u"1_5") {
-            if (value == u"2")
-                m_categories.push_back(keep());
+        switch (line[3].unicode()) {
+        case u'1':
+            m_number = value;
+            m_kept.reset();
+            break;
+        case u'2':
+            m_name = value;
+            m_kept.reset();
+            break;
+        case u'4':
+            m_index.m_byCategory[categoryOf(value)].stores.push_back(keep());
+            break;
+        case u'5':
+            if (value.size() == 1 && value[0] == u'2')
+                m_index.m_categories.push_back(keep());
+            break;
+        default:
+            break;
         }
     }
-    m_names.squeeze();
+    void restart() override
+    {
+        m_index = DirectoryIndex();
+        m_categories.clear();
+        m_lastCategory = SIZE_MAX;
+        m_number = m_name = QStringView();
+        m_kept.reset();
+    }
+    // The record's number and name may be needed after their lines are gone.
+    void linesGone() override
+    {
+        m_heldNumber = m_number.toString();
+        m_heldName = m_name.toString();
+        m_number = m_heldNumber;
+        m_name = m_heldName;
+    }
+    void finish() { m_index.m_names.squeeze(); }
+
+private:
+    size_t categoryOf(QStringView value)
+    {
+        auto& categories = m_index.m_byCategory;
+        const std::u16string_view number = charsOf(value);
+        if (m_lastCategory != SIZE_MAX &&
+            SameChars()(number, charsOf(categories[m_lastCategory].number)))
+            return m_lastCategory;
+        const auto found = m_categories.find(number);
+        if (found != m_categories.end())
+            return m_lastCategory = found->second;
+        m_lastCategory = categories.size();
+        categories.push_back({value.toString(), {}});
+        m_categories.emplace(charsOf(categories.back().number), m_lastCategory);
+        return m_lastCategory;
+    }
+    // The current record's number and name, copied into the index once.
+    Named keep()
+    {
+        if (!m_kept) {
+            QString& names = m_index.m_names;
+            Named n;
+            n.numberAt = quint32(names.size());
+            n.numberSize = quint16(m_number.size());
+            names += m_number;
+            n.nameAt = quint32(names.size());
+            n.nameSize = quint16(m_name.size());
+            names += m_name;
+            m_kept = n;
+        }
+        return *m_kept;
+    }
+
+    DirectoryIndex& m_index;
+    std::unordered_map<std::u16string_view, size_t, std::hash<std::u16string_view>, SameChars>
+        m_categories;
+    size_t m_lastCategory = SIZE_MAX;
+    QStringView m_number, m_name;
+    QString m_heldNumber, m_heldName;
+    std::optional<Named> m_kept;
+};
+
+DirectoryIndex::DirectoryIndex(QStringView all)
+{
+    Reader reader(*this);
+    LineCursor lines(all);
+    QStringView line;
+    while (lines.next(line))
+        reader.line(line);
+    reader.finish();
+}
+
+LinesRead DirectoryIndex::read(const QString& path, qint64 limit)
+{
+    DirectoryIndex fresh;
+    Reader reader(fresh);
+    const LinesRead read = readLinesInto(path, limit, reader);
+    reader.finish();
+    *this = std::move(fresh);
+    return read;
 }
 
 void DirectoryIndex::listCategories(QList<ListEntry>& entries) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFile.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -65,6 +67,9 @@ public:
     // Reads the directory's decoded text in one pass; only the numbers and names
     // listed are kept, side by side in one string.
     explicit DirectoryIndex(QStringView text);
+    // The same from a directory file, read as readLinesInto does without keeping
+    // its text; what was there before is replaced, and kept when reading fails.
+    LinesRead read(const QString& path, qint64 limit);
 
     // As buildCategoryList.
     void listCategories(QList<ListEntry>& entries) const;
@@ -75,6 +80,7 @@ public:
                     QList<ListEntry>& entries) const;
 
 private:
+    class Reader;
     struct Named {
         quint32 numberAt = 0, nameAt = 0;
         quint16 numberSize = 0, nameSize = 0;

@@ -78,6 +78,14 @@ std::optional<DecodedText> StoreExchange::directoryText() const
     return readText(path, fileLimits::directory);
 }
 
+std::optional<LinesRead> StoreExchange::indexDirectory(DirectoryIndex& index) const
+{
+    const QString path = m_state.currentDir() + kDirectoryFile;
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return index.read(path, fileLimits::directory);
+}
+
 Done StoreExchange::fetchDirectory()
 {
     const QString dir = m_state.currentDir();

@@ -57,6 +57,9 @@ public:
 
     // The directory's decoded text, or nothing when the file is missing.
     std::optional<DecodedText> directoryText() const;
+    // Indexes the directory into `index` without keeping its text; nothing when the
+    // file is missing (the index is then left as it was).
+    std::optional<LinesRead> indexDirectory(DirectoryIndex& index) const;
     // The store's catalogue as decoded, or nothing when it was never fetched.
     std::optional<QString> catalogueText() const;
     // A product's branches from the store's branch file; none without the file.

@@ -182,12 +182,49 @@ QStringDecoder decoderFor(TextEncoding encoding)
     return QStringDecoder(QStringConverter::Utf8, kFlags);
 }
 
-// Reads the file piece by piece, decoding each into one string that is sized
-// for the whole text up front, so the file's bytes never exist whole beside it.
-// Without a byte-order mark, a piece that is not UTF-8 starts it over in the
-// Arabic code page. Empty when that needs a second pass the file cannot give.
-std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
-                                        const std::function<FileError()>& tooLarge)
+// Where decodePieces writes the text it decodes.
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    // Room for `count` more characters, where the next piece is decoded.
+    virtual char16_t* room(qsizetype count) = 0;
+    // `count` characters were decoded into the room last given.
+    virtual void took(qsizetype count) = 0;
+    // What was taken is void: the text starts over from its first character.
+    virtual void restart() = 0;
+};
+
+// The whole text in one string sized for it up front, so the file's bytes never
+// exist whole beside it.
+class WholeText final : public TextSink {
+public:
+    WholeText(QString& text, qsizetype expected)
+        : m_text(text)
+    {
+        m_text.resize(expected);
+    }
+    ~WholeText() override { m_text.truncate(m_used); }
+    char16_t* room(qsizetype count) override
+    {
+        if (m_used + count > m_text.size())
+            m_text.resize(qMax(m_used + count, m_text.size() + m_text.size() / 2));
+        return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+    }
+    void took(qsizetype count) override { m_used += count; }
+    void restart() override { m_used = 0; }
+
+private:
+    QString& m_text;
+    qsizetype m_used = 0;
+};
+
+// Reads the file piece by piece and decodes each into the sink. Without a
+// byte-order mark, a piece that is not UTF-8 starts it over in the Arabic code
+// page. Empty when that needs a second pass the file cannot give; otherwise the
+// file's encoding.
+std::optional<TextEncoding> decodePieces(QFile& file, qint64 limit,
+                                         const std::function<FileError()>& tooLarge,
+                                         const std::function<TextSink&(TextEncoding)>& sinkFor)
 {
     QByteArray piece(kPiece + 4, Qt::Uninitialized);
     qint64 total = 0;
@@ -211,40 +248,33 @@ std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
 
     qsizetype got = fill();
     const QByteArrayView first(piece.constData(), got);
-    DecodedText decoded;
+    TextEncoding encoding = TextEncoding::Utf8;
     qsizetype skip = 0;
     if (first.startsWith("\xEF\xBB\xBF")) {
-        decoded.encoding = TextEncoding::Utf8Bom;
+        encoding = TextEncoding::Utf8Bom;
         skip = 3;
     } else if (first.startsWith("\xFF\xFE")) {
-        decoded.encoding = TextEncoding::Utf16LE;
+        encoding = TextEncoding::Utf16LE;
         skip = 2;
     } else if (first.startsWith("\xFE\xFF")) {
-        decoded.encoding = TextEncoding::Utf16BE;
+        encoding = TextEncoding::Utf16BE;
         skip = 2;
     }
-    const bool utf16 =
-        decoded.encoding == TextEncoding::Utf16LE || decoded.encoding == TextEncoding::Utf16BE;
-    // UTF-8 and the code page give at most a character per byte, UTF-16 one per two.
-    const qint64 size = file.size();
-    QString& text = decoded.text;
-    qsizetype used = 0;
-    text.resize(qsizetype(utf16 ? size / 2 : size) +
-                decoderFor(decoded.encoding).requiredSpace(qMin(qsizetype(size), piece.size())));
+    TextSink& sink = sinkFor(encoding);
     for (;;) {
         const bool last = got < piece.size();
         const QByteArrayView bytes = QByteArrayView(piece.constData(), got).sliced(skip);
-        const qsizetype whole = last ? bytes.size() : wholeCharacters(bytes, decoded.encoding);
-        QStringDecoder decoder = decoderFor(decoded.encoding);
-        const qsizetype need = used + decoder.requiredSpace(whole);
-        if (need > text.size())
-            text.resize(qMax(need, text.size() + text.size() / 2));
-        used = decoder.appendToBuffer(text.data() + used, bytes.first(whole)) - text.constData();
-        if (decoder.hasError() && decoded.encoding == TextEncoding::Utf8) {
+        const qsizetype whole = last ? bytes.size() : wholeCharacters(bytes, encoding);
+        QStringDecoder decoder = decoderFor(encoding);
+        char16_t* room = sink.room(decoder.requiredSpace(whole));
+        sink.took(reinterpret_cast<char16_t*>(
+                      decoder.appendToBuffer(reinterpret_cast<QChar*>(room), bytes.first(whole))) -
+                  room);
+        if (decoder.hasError() && encoding == TextEncoding::Utf8) {
             if (!file.seek(0))
                 return std::nullopt;
-            decoded.encoding = TextEncoding::Windows1256;
-            used = 0;
+            encoding = TextEncoding::Windows1256;
+            sink.restart();
             held = 0;
             total = 0;
             got = fill();
@@ -258,8 +288,105 @@ std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
         skip = 0;
         got = fill();
     }
-    text.truncate(used);
+    return encoding;
+}
+
+// The whole text of a file, read in pieces.
+std::optional<DecodedText> decodeWhole(QFile& file, qint64 limit,
+                                       const std::function<FileError()>& tooLarge)
+{
+    DecodedText decoded;
+    std::optional<WholeText> whole;
+    const std::optional<TextEncoding> encoding =
+        decodePieces(file, limit, tooLarge, [&](TextEncoding first) -> TextSink& {
+            const bool utf16 = first == TextEncoding::Utf16LE || first == TextEncoding::Utf16BE;
+            // UTF-8 and the code page give at most a character per byte, UTF-16 one per two.
+            const qint64 size = file.size();
+            whole.emplace(decoded.text,
+                          qsizetype(utf16 ? size / 2 : size) +
+                              decoderFor(first).requiredSpace(qMin(qsizetype(size), kPiece + 4)));
+            return *whole;
+        });
+    whole.reset();
+    if (!encoding)
+        return std::nullopt;
+    decoded.encoding = *encoding;
     return decoded;
+}
+
+// Gives the lines of each decoded piece that are whole; a line cut at the end of
+// a piece (and a carriage return that may be the first half of a line break) waits
+// for the next piece.
+class PieceLines final : public TextSink {
+public:
+    explicit PieceLines(LineReceiver& receiver)
+        : m_receiver(receiver)
+    {}
+    char16_t* room(qsizetype count) override
+    {
+        if (m_carry + count > m_buffer.size())
+            m_buffer.resize(m_carry + count);
+        return reinterpret_cast<char16_t*>(m_buffer.data()) + m_carry;
+    }
+    void took(qsizetype count) override
+    {
+        const qsizetype end = m_carry + count;
+        if (count > 0)
+            m_any = true;
+        const QChar* text = m_buffer.constData();
+        qsizetype k = end - 1;
+        const auto lastBreak = [&] {
+            while (k >= 0 && text[k] != u'\n' && text[k] != u'\r')
+                --k;
+        };
+        lastBreak();
+        if (k == end - 1 && k >= 0 && text[k] == u'\r') {
+            --k;
+            lastBreak();
+        }
+        const qsizetype cut = k + 1;
+        give(QStringView(text, cut));
+        m_receiver.linesGone();
+        std::memmove(m_buffer.data(), text + cut, size_t(end - cut) * sizeof(QChar));
+        m_carry = end - cut;
+    }
+    void restart() override
+    {
+        m_carry = 0;
+        m_any = false;
+        m_receiver.restart();
+    }
+    // The last line, which no line break ends.
+    void finish()
+    {
+        give(QStringView(m_buffer.constData(), m_carry));
+        m_carry = 0;
+    }
+    bool any() const { return m_any; }
+
+private:
+    void give(QStringView text)
+    {
+        LineCursor lines(text);
+        QStringView line;
+        while (lines.next(line))
+            m_receiver.line(line);
+    }
+
+    LineReceiver& m_receiver;
+    QString m_buffer;
+    qsizetype m_carry = 0;
+    bool m_any = false;
+};
+
+// Opens a file to read; one over `limit` bytes is not read at all.
+void openToRead(QFile& file, qint64 limit, const std::function<FileError()>& tooLarge)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    if (limit >= 0 && file.size() > limit)
+        throw tooLarge();
 }
 
 } // namespace
@@ -267,14 +394,10 @@ std::optional<DecodedText> decodePieces(QFile& file, qint64 limit,
 DecodedText readText(const QString& path, qint64 limit)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
-    if (limit >= 0 && file.size() > limit)
-        throw tooLarge();
+    openToRead(file, limit, tooLarge);
     if (!file.isSequential()) {
-        if (std::optional<DecodedText> decoded = decodePieces(file, limit, tooLarge))
+        if (std::optional<DecodedText> decoded = decodeWhole(file, limit, tooLarge))
             return std::move(*decoded);
     }
     file.close();
@@ -284,6 +407,30 @@ DecodedText readText(const QString& path, qint64 limit)
 DecodedText readText(const QString& path)
 {
     return readText(path, -1);
+}
+
+LinesRead readLinesInto(const QString& path, qint64 limit, LineReceiver& receiver)
+{
+    QFile file(path);
+    const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
+    openToRead(file, limit, tooLarge);
+    if (!file.isSequential()) {
+        PieceLines lines(receiver);
+        const std::optional<TextEncoding> encoding =
+            decodePieces(file, limit, tooLarge, [&](TextEncoding) -> TextSink& { return lines; });
+        if (encoding) {
+            lines.finish();
+            return {*encoding, !lines.any()};
+        }
+        receiver.restart();
+    }
+    file.close();
+    const DecodedText decoded = decodeText(readBytes(path, limit));
+    LineCursor cursor(decoded.text);
+    QStringView line;
+    while (cursor.next(line))
+        receiver.line(line);
+    return {decoded.encoding, decoded.text.isEmpty()};
 }
 
 QByteArray readFileBytes(const QString& path)

@@ -108,6 +108,27 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes);
 // its bytes at once. Throws as readFileBytes does.
 DecodedText readText(const QString& path);
 DecodedText readText(const QString& path, qint64 limit);
+
+// Takes a text's lines one by one, as LineCursor cuts them.
+class LineReceiver {
+public:
+    virtual ~LineReceiver() = default;
+    virtual void line(QStringView line) = 0;
+    // The lines given so far are void: they come again from the first, read in
+    // another encoding.
+    virtual void restart() = 0;
+    // The lines given so far are about to be overwritten: what is still needed of
+    // them must be copied now.
+    virtual void linesGone() {}
+};
+// What readLinesInto read: the file's encoding, and whether it held any text.
+struct LinesRead {
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool empty = true;
+};
+// Reads a whole file as readText does and gives its lines to `receiver` a piece
+// at a time instead of keeping the text. Throws as readText does.
+LinesRead readLinesInto(const QString& path, qint64 limit, LineReceiver& receiver);
 // Reads a whole file and gives its lines.
 QStringList readLines(const QString& path);
 QStringList readLines(const QString& path, qint64 limit);

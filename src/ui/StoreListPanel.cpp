@@ -87,13 +87,11 @@ void StoreListPanel::listDirectoryOnDisk()
 bool StoreListPanel::readDirectory()
 {
     m_directory = DirectoryIndex();
-    const std::optional<DecodedText> directory = m_exchange.directoryText();
-    if (directory) {
-        m_directory = DirectoryIndex(directory->text);
+    const std::optional<LinesRead> directory = m_exchange.indexDirectory(m_directory);
+    if (directory)
         m_profileFile.follow(directory->encoding);
-    }
     m_directoryEncoding = m_profileFile.encoding();
-    return directory && !directory->text.isEmpty();
+    return directory && !directory->empty;
 }
 
 void StoreListPanel::buildList(const std::function<void(QList<ListEntry>&)>& build)

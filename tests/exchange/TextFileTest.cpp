@@ -156,6 +156,9 @@ TEST(TextFileRead, AFileReadInPiecesDecodesAsAWhole)
     cases.append({"not utf-8 in the third piece", bigUtf8 + salam1256, TextEncoding::Windows1256});
     cases.append({"utf-8 cut short at the end", bigUtf8 + "\xD8", TextEncoding::Windows1256});
     cases.append({"utf-16 odd last byte", "\xFF\xFE" + utf16le(big) + "a", TextEncoding::Utf16LE});
+    // The first piece is 1 MiB and 4 bytes; its last byte a carriage return.
+    cases.append({"a lone carriage return ends a piece", QByteArray((1 << 20) + 3, 'x') + "\ry\r\n",
+                  TextEncoding::Utf8});
     QTemporaryDir dir;
     const QString path = dir.filePath(u"text"_s);
     for (const Case& c : cases) {
@@ -170,6 +173,26 @@ TEST(TextFileRead, AFileReadInPiecesDecodesAsAWhole)
         EXPECT_EQ(whole.encoding, c.encoding);
         EXPECT_TRUE(read.text == whole.text)
             << "sizes " << read.text.size() << " and " << whole.text.size();
+
+        // Given line by line, without the text kept, the lines are the same.
+        struct Collect final : LineReceiver {
+            QStringList lines;
+            int restarts = 0;
+            void line(QStringView line) override { lines.append(line.toString()); }
+            void restart() override
+            {
+                lines.clear();
+                ++restarts;
+            }
+        } collect;
+        const LinesRead streamed = readLinesInto(path, fileLimits::directory, collect);
+        EXPECT_EQ(streamed.encoding, c.encoding);
+        EXPECT_EQ(streamed.empty, whole.text.isEmpty());
+        const QStringList lines = splitLines(whole.text);
+        EXPECT_TRUE(collect.lines == lines)
+            << "counts " << collect.lines.size() << " and " << lines.size();
+        EXPECT_EQ(collect.restarts,
+                  c.encoding == TextEncoding::Windows1256 && !c.bytes.isEmpty() ? 1 : 0);
     }
 }
 
