@@ -111,6 +111,13 @@ struct MainWindow {
         QCoreApplication::processEvents();
         list = form->findChild<QListView*>(u"ListView1"_s);
     }
+    // A real click on a row of the list, scrolled into view.
+    void tap(int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
     void finishPaint()
     {
         QCoreApplication::sendPostedEvents();
@@ -138,11 +145,9 @@ void BM_TapCategory(benchmark::State& state)
     const QString dir = directoryFolder(stores);
     for (auto _ : state) {
         MainWindow window(dir);
-        const QModelIndex sixth = window.list->model()->index(5, 0);
-        const QPoint at = window.list->visualRect(sixth).center();
         QElapsedTimer t;
         t.start();
-        QTest::mouseClick(window.list->viewport(), Qt::LeftButton, {}, at);
+        window.tap(5);
         window.finishPaint();
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         if (window.list->model()->rowCount() != stores / kCategories)
@@ -158,17 +163,11 @@ void BM_TapStore(benchmark::State& state)
     const QString dir = directoryFolder(stores);
     for (auto _ : state) {
         MainWindow window(dir);
-        const auto tap = [&](int row) {
-            const QModelIndex index = window.list->model()->index(row, 0);
-            window.list->scrollTo(index);
-            QTest::mouseClick(window.list->viewport(), Qt::LeftButton, {},
-                              window.list->visualRect(index).center());
-        };
-        tap(5);
+        window.tap(5);
         window.finishPaint();
         QElapsedTimer t;
         t.start();
-        tap(window.list->model()->rowCount() / 2);
+        window.tap(window.list->model()->rowCount() / 2);
         window.finishPaint();
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         if (window.state.store().storeNumber.isEmpty())

@@ -267,16 +267,6 @@ private:
     std::optional<Named> m_kept;
 };
 
-DirectoryIndex::DirectoryIndex(QStringView all)
-{
-    Reader reader(*this);
-    LineCursor lines(all);
-    QStringView line;
-    while (lines.next(line))
-        reader.line(line);
-    reader.finish();
-}
-
 LinesRead DirectoryIndex::read(const QString& path, qint64 limit)
 {
     DirectoryIndex fresh;

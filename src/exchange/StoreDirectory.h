@@ -64,11 +64,9 @@ void buildStoreList(const QStringList& lines, const QString& category, const QSt
 class DirectoryIndex {
 public:
     DirectoryIndex() = default;
-    // Reads the directory's decoded text in one pass; only the numbers and names
-    // listed are kept, side by side in one string.
-    explicit DirectoryIndex(QStringView text);
-    // The same from a directory file, read as readLinesInto does without keeping
-    // its text; what was there before is replaced, and kept when reading fails.
+    // Reads a directory file in one pass, as readLinesInto does without keeping its
+    // text; only the numbers and names listed are kept, side by side in one string.
+    // What was there before is replaced, and kept when reading fails.
     LinesRead read(const QString& path, qint64 limit);
 
     // As buildCategoryList.

@@ -314,6 +314,14 @@ std::optional<DecodedText> decodeWhole(QFile& file, qint64 limit,
     return decoded;
 }
 
+void giveLines(QStringView text, LineReceiver& receiver)
+{
+    LineCursor lines(text);
+    QStringView line;
+    while (lines.next(line))
+        receiver.line(line);
+}
+
 // Gives the lines of each decoded piece that are whole; a line cut at the end of
 // a piece (and a carriage return that may be the first half of a line break) waits
 // for the next piece.
@@ -345,7 +353,7 @@ public:
             lastBreak();
         }
         const qsizetype cut = k + 1;
-        give(QStringView(text, cut));
+        giveLines(QStringView(text, cut), m_receiver);
         m_receiver.linesGone();
         std::memmove(m_buffer.data(), text + cut, size_t(end - cut) * sizeof(QChar));
         m_carry = end - cut;
@@ -359,20 +367,12 @@ public:
     // The last line, which no line break ends.
     void finish()
     {
-        give(QStringView(m_buffer.constData(), m_carry));
+        giveLines(QStringView(m_buffer.constData(), m_carry), m_receiver);
         m_carry = 0;
     }
     bool any() const { return m_any; }
 
 private:
-    void give(QStringView text)
-    {
-        LineCursor lines(text);
-        QStringView line;
-        while (lines.next(line))
-            m_receiver.line(line);
-    }
-
     LineReceiver& m_receiver;
     QString m_buffer;
     qsizetype m_carry = 0;
@@ -426,10 +426,7 @@ LinesRead readLinesInto(const QString& path, qint64 limit, LineReceiver& receive
     }
     file.close();
     const DecodedText decoded = decodeText(readBytes(path, limit));
-    LineCursor cursor(decoded.text);
-    QStringView line;
-    while (cursor.next(line))
-        receiver.line(line);
+    giveLines(decoded.text, receiver);
     return {decoded.encoding, decoded.text.isEmpty()};
 }
 

@@ -6,6 +6,7 @@
 #include "ServerTree.h"
 #include "StoreCard.h"
 #include "StoreDirectory.h"
+#include "TextFile.h"
 
 #include <QTemporaryDir>
 
@@ -139,8 +140,9 @@ TEST(StoreList, StoresOfTheCategoryWithTheirPictures)
     EXPECT_EQ(entries[0].picture.kind, EntryPicture::Kind::None);
 }
 
-// The index read in one pass lists what reading the lines lists, whatever ends
-// the lines and however the categories of the stores alternate.
+// The index read from the file a piece at a time lists what reading the lines
+// lists, whatever ends the lines, however the categories of the stores alternate
+// and wherever the end of the file's first piece (1 MiB and 4 bytes) falls in them.
 TEST(DirectoryIndexReading, ListsAsTheLinesDo)
 {
     const QStringList lines = ServerTree::keyedLines({
@@ -162,22 +164,34 @@ TEST(DirectoryIndexReading, ListsAsTheLinesDo)
             EXPECT_EQ(a[i].index, b[i].index);
         }
     };
-    for (const QString& end : {u"\r\n"_s, u"\n"_s, u"\r"_s}) {
-        const DirectoryIndex index(lines.join(end) + end + u"\r\n1_\n"_s);
-        QList<ListEntry> fromLines, fromIndex;
-        buildCategoryList(lines, fromLines);
-        index.listCategories(fromIndex);
-        same(fromIndex, fromLines);
-        for (const QString& category :
-             {u"16406"_s, u"16401"_s, u"16406 "_s, QString(), u"16402"_s}) {
-            SCOPED_TRACE(category.toStdString());
-            fromLines.clear();
-            fromIndex.clear();
-            buildStoreList(lines, category, u"/absent/"_s, fromLines);
-            index.listStores(category, u"/absent/"_s, fromIndex);
+    constexpr qsizetype kFirstPiece = (qsizetype(1) << 20) + 4;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kDirectoryFile);
+    for (const QString& end : {u"\r\n"_s, u"\n"_s, u"\r"_s})
+        for (qsizetype into = 0; into < 1800; into += 61) {
+            SCOPED_TRACE(into);
+            // Lines of no key the index reads put the piece's end `into` characters
+            // into the records (all of them one byte a character).
+            const QString records = lines.join(end) + end + u"\r\n1_\n"_s;
+            const QString filler = u"x9_9  "_s + QString(kFirstPiece - into - 6 - end.size(), u'f');
+            // The second piece is as long, so what the first held is overwritten.
+            writeFileAtomic(path, (filler + end + records + filler).toUtf8());
+            DirectoryIndex index;
+            index.read(path, fileLimits::directory);
+            QList<ListEntry> fromLines, fromIndex;
+            buildCategoryList(lines, fromLines);
+            index.listCategories(fromIndex);
             same(fromIndex, fromLines);
+            for (const QString& category :
+                 {u"16406"_s, u"16401"_s, u"16406 "_s, QString(), u"16402"_s}) {
+                SCOPED_TRACE(category.toStdString());
+                fromLines.clear();
+                fromIndex.clear();
+                buildStoreList(lines, category, u"/absent/"_s, fromLines);
+                index.listStores(category, u"/absent/"_s, fromIndex);
+                same(fromIndex, fromLines);
+            }
         }
-    }
 }
 
 TEST(OwnerCodes, DerivedFromPositionalSubFields)
