@@ -28,4 +28,19 @@ void writeDayNotes(const QString& currentDir, const QDateTime& day, const QStrin
     writeLines(currentDir + dayText(day), splitLines(text), encoding);
 }
 
+QString NotesDay::turnTo(const QString& currentDir, const QDateTime& day)
+{
+    m_day = day;
+    const std::optional<DecodedText> notes = readDayNotes(currentDir, day);
+    if (!notes)
+        return QString();
+    m_encoding = notes->encoding;
+    return splitLines(notes->text).join(u'\n');
+}
+
+void NotesDay::save(const QString& currentDir, const QString& text) const
+{
+    writeDayNotes(currentDir, m_day, text, m_encoding);
+}
+
 } // namespace nuvo

@@ -23,4 +23,19 @@ std::optional<DecodedText> readDayNotes(const QString& currentDir, const QDateTi
 void writeDayNotes(const QString& currentDir, const QDateTime& day, const QString& text,
                    TextEncoding encoding);
 
+// The day whose notes are shown, and the encoding of the last day file read: a day
+// without notes keeps it, and the day's notes are saved in it.
+class NotesDay {
+public:
+    // Turns to day and gives its notes, lines ended by "\n" as a note area has them, or
+    // "" when it has none.
+    QString turnTo(const QString& currentDir, const QDateTime& day);
+    void save(const QString& currentDir, const QString& text) const;
+    const QDateTime& day() const { return m_day; }
+
+private:
+    QDateTime m_day;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+};
+
 } // namespace nuvo

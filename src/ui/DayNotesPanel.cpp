@@ -15,11 +15,12 @@
 
 namespace nuvo {
 
-DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, TransferWorker& transfers,
-                             QWidget* parent)
+DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, NotesDay& day,
+                             TransferWorker& transfers, QWidget* parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
+    , m_day(day)
     , m_transfers(transfers)
 {
     auto* column = new QVBoxLayout(this);
@@ -32,7 +33,7 @@ DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, TransferWorker
     auto* previous =
         new PictureButton(QStringLiteral("CornerButton5"), texts::previousDay,
                           picture(QStringLiteral("arrow-previous")), QSize(32, 32), this);
-    m_dayButton = makeFlatButton(QStringLiteral("Label8"), QString(), this);
+    m_dayButton = makeFlatButton(QStringLiteral("Label8"), dayText(m_day.day()), this);
     QFont dayFont = m_dayButton->font();
     dayFont.setPointSize(17);
     m_dayButton->setFont(dayFont);
@@ -66,6 +67,7 @@ DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, TransferWorker
     connect(m_cover, &QToolButton::clicked, this, &DayNotesPanel::openNoteArea);
 
     // The note area is shared with the other windows.
+    m_noteArea->setPlainText(m_state.noteText());
     connect(m_noteArea, &QTextEdit::textChanged, this,
             [this] { m_state.setNoteText(m_noteArea->toPlainText()); });
     connect(&m_state, &AppState::noteChanged, this, [this] {
@@ -74,23 +76,15 @@ DayNotesPanel::DayNotesPanel(Platform& platform, AppState& state, TransferWorker
     });
 }
 
-void DayNotesPanel::showDay(const QDateTime& day)
-{
-    m_day = day;
-    m_dayButton->setText(dayText(m_day));
-    m_noteArea->clear();
-    // A day without notes keeps the encoding of the last notes read, for their save.
-    if (const std::optional<DecodedText> notes = readDayNotes(m_state.currentDir(), m_day)) {
-        m_noteArea->setPlainText(joinLines(splitLines(notes->text)));
-        m_noteEncoding = notes->encoding;
-    }
-}
-
 void DayNotesPanel::changeDay(int step)
 {
     runInWindow(this, m_transfers, *m_platform.dialogs, [&] {
         m_cover->hide();
-        showDay(m_day.addDays(step));
+        const QDateTime day = m_day.day().addDays(step);
+        m_dayButton->setText(dayText(day));
+        // Emptied first: a notes file that cannot be read leaves the new day blank.
+        m_state.setNoteText(QString());
+        m_state.setNoteText(m_day.turnTo(m_state.currentDir(), day));
     });
 }
 
@@ -106,9 +100,8 @@ void DayNotesPanel::nextDay()
 
 void DayNotesPanel::saveDay()
 {
-    runInWindow(this, m_transfers, *m_platform.dialogs, [this] {
-        writeDayNotes(m_state.currentDir(), m_day, m_noteArea->toPlainText(), m_noteEncoding);
-    });
+    runInWindow(this, m_transfers, *m_platform.dialogs,
+                [this] { m_day.save(m_state.currentDir(), m_noteArea->toPlainText()); });
 }
 
 void DayNotesPanel::hideCover()

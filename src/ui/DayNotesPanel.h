@@ -1,11 +1,6 @@
 #pragma once
 
-#include "TextFile.h"
-
-#include <QDateTime>
 #include <QWidget>
-
-#include <functional>
 
 class QPushButton;
 class QTextEdit;
@@ -14,21 +9,19 @@ class QToolButton;
 namespace nuvo {
 
 class AppState;
+class NotesDay;
 class TransferWorker;
 struct Platform;
 
 // The day bar and the note area: a day's notes file is loaded when the day is
-// shown and saved by pressing the day's caption. A cover picture lies over the
-// note area until the first thing is done with it.
+// turned to and saved by pressing the day's caption. A cover picture lies over the
+// note area until the first thing is done with it. The note area shows the shared
+// note text, which the day's notes were loaded into.
 class DayNotesPanel : public QWidget {
     Q_OBJECT
 public:
-    DayNotesPanel(Platform& platform, AppState& state, TransferWorker& transfers,
+    DayNotesPanel(Platform& platform, AppState& state, NotesDay& day, TransferWorker& transfers,
                   QWidget* parent = nullptr);
-
-    // The day shown; its notes file is loaded into the note area when there is one.
-    void showDay(const QDateTime& day);
-    const QDateTime& day() const { return m_day; }
 
 public Q_SLOTS:
     void previousDay();
@@ -46,10 +39,8 @@ private:
 
     Platform& m_platform;
     AppState& m_state;
+    NotesDay& m_day;
     TransferWorker& m_transfers;
-    QDateTime m_day;
-    // The note area remembers the encoding of the last day file loaded into it.
-    TextEncoding m_noteEncoding = TextEncoding::Utf8;
 
     QPushButton* m_dayButton = nullptr;
     QTextEdit* m_noteArea = nullptr;

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Clock.h"
 #include "DayNotesPanel.h"
+#include "Devices.h"
 #include "LedgerPanel.h"
 #include "LocationPanel.h"
 #include "MessagesPanel.h"
@@ -39,15 +40,28 @@ MainWindow::MainWindow(Platform& platform, AppState& state, StoreServer& server,
     m_tabs = new BottomTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabControl1"));
     m_companiesTab = buildCompaniesTab();
-    QWidget* notesTab = buildNotesTab();
-    m_sensor = new SensorPanel(platform, state, m_tabs);
-    m_storeCard = new StoreCardPanel(
-        platform, state, m_exchange, m_profileFile, outbox, m_navigation,
-        [this](ProfileLines which) { m_profilePanel->save(which); }, m_tabs);
+    // Only the companies tab is on screen at start; the others are made when first needed.
+    m_notesPage = new DeferredPage(
+        QStringLiteral("TabItem3"), [this](QWidget* page) { buildNotesTab(page); }, m_tabs);
+    m_sensorPage = new DeferredPage(
+        QStringLiteral("TabItem1"),
+        [this](QWidget* page) {
+            m_sensor = new SensorPanel(m_platform, m_state, page);
+            fillPage(page, m_sensor);
+        },
+        m_tabs);
+    m_storeCardPage = new DeferredPage(
+        QStringLiteral("TabItem6"),
+        [this, &outbox](QWidget* page) { buildStoreCardTab(page, outbox); }, m_tabs);
     m_tabs->addTab(m_companiesTab, picture(QStringLiteral("agreement")), texts::tabCompanies);
-    m_tabs->addTab(notesTab, picture(QStringLiteral("pencil")), texts::tabAbout);
-    m_tabs->addTab(m_sensor, picture(QStringLiteral("map")), texts::tabGoogle);
-    m_tabs->addTab(m_storeCard, picture(QStringLiteral("basket")), texts::tabShopping);
+    m_tabs->addTab(m_notesPage, picture(QStringLiteral("pencil")), texts::tabAbout);
+    m_tabs->addTab(m_sensorPage, picture(QStringLiteral("map")), texts::tabGoogle);
+    m_tabs->addTab(m_storeCardPage, picture(QStringLiteral("basket")), texts::tabShopping);
+
+    // Positions reach the shared state whether or not the position tab was opened.
+    if (platform.location)
+        platform.location->onPositionChanged(
+            [&state](const Position& position) { state.setPosition(position); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,11 +70,11 @@ MainWindow::MainWindow(Platform& platform, AppState& state, StoreServer& server,
     // The store card tab is reached only by picking a store; any other way there,
     // a click, the keyboard or a screen reader, leads back to the companies tab.
     connect(m_tabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == m_tabs->indexOf(m_storeCard))
+        if (index == m_tabs->indexOf(m_storeCardPage))
             m_tabs->setCurrentWidget(m_companiesTab);
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == m_tabs->indexOf(m_storeCard) && !m_showingStoreCard)
+        if (index == m_tabs->indexOf(m_storeCardPage) && !m_showingStoreCard)
             m_tabs->setCurrentWidget(m_companiesTab);
     });
 
@@ -96,22 +110,21 @@ QWidget* MainWindow::buildCompaniesTab()
     return tab;
 }
 
-QWidget* MainWindow::buildNotesTab()
+void MainWindow::buildNotesTab(QWidget* tab)
 {
-    auto* tab = new TabPage;
-    tab->setObjectName(QStringLiteral("TabItem3"));
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
 
     TransferWorker& transfers = m_exchange.transfers();
-    m_dayNotes = new DayNotesPanel(m_platform, m_state, transfers, tab);
+    m_dayNotes = new DayNotesPanel(m_platform, m_state, m_notesDay, transfers, tab);
     column->addWidget(m_dayNotes, 1);
     m_messages = new MessagesPanel(
         m_platform, m_state, m_notes, transfers, m_navigation,
         [this] { return m_location->periodicSending(); }, tab);
     m_location = new LocationPanel(
         m_platform, m_state, m_notes, transfers, [this] { return m_profilePanel->profile(); }, tab);
+    m_location->showCard(m_placesShown);
     column->addWidget(m_messages);
     auto* tools = new QHBoxLayout;
     tools->setSpacing(4);
@@ -120,7 +133,21 @@ QWidget* MainWindow::buildNotesTab()
     column->addLayout(tools);
     column->addWidget(m_location);
     column->addWidget(new LedgerPanel(m_platform, m_state, m_exchange, tab));
-    return tab;
+
+    connect(m_messages, &MessagesPanel::coverDismissed, m_dayNotes, &DayNotesPanel::hideCover);
+    connect(m_location, &LocationPanel::coverDismissed, m_dayNotes, &DayNotesPanel::hideCover);
+    connect(m_location, &LocationPanel::sensorWanted, this, &MainWindow::turnSensorOn);
+    connect(m_dayNotes, &DayNotesPanel::sensorWanted, this, &MainWindow::turnSensorOn);
+}
+
+void MainWindow::buildStoreCardTab(QWidget* tab, OrderOutbox& outbox)
+{
+    m_storeCard = new StoreCardPanel(
+        m_platform, m_state, m_exchange, m_profileFile, outbox, m_navigation,
+        [this](ProfileLines which) { m_profilePanel->save(which); }, tab);
+    fillPage(tab, m_storeCard);
+    if (m_entryPicked)
+        m_storeCard->resetCaptions();
 }
 
 void MainWindow::wirePanels()
@@ -135,23 +162,40 @@ void MainWindow::wirePanels()
     connect(m_profilePanel, &ProfilePanel::updateDirectoryRequested, m_storeList,
             &StoreListPanel::updateDirectory);
 
-    connect(m_storeList, &StoreListPanel::entryPicked, m_storeCard, &StoreCardPanel::resetCaptions);
+    connect(m_storeList, &StoreListPanel::entryPicked, this, [this] {
+        m_entryPicked = true;
+        if (m_storeCard)
+            m_storeCard->resetCaptions();
+    });
     connect(m_storeList, &StoreListPanel::storeRead, this, [this](const StoreCardTexts& card) {
+        // A store read is about to be shown on its card.
+        m_storeCardPage->build();
         m_storeCard->showCard(card);
-        m_location->showCard(card);
+        keepPlaces(card);
     });
     connect(m_storeList, &StoreListPanel::storeCardWanted, this, &MainWindow::showStoreCard);
+}
 
-    connect(m_messages, &MessagesPanel::coverDismissed, m_dayNotes, &DayNotesPanel::hideCover);
-    connect(m_location, &LocationPanel::coverDismissed, m_dayNotes, &DayNotesPanel::hideCover);
-    connect(m_location, &LocationPanel::sensorWanted, m_sensor, &SensorPanel::turnOn);
-    connect(m_dayNotes, &DayNotesPanel::sensorWanted, m_sensor, &SensorPanel::turnOn);
+void MainWindow::keepPlaces(const StoreCardTexts& card)
+{
+    if (card.customerAt)
+        m_placesShown.customerAt = card.customerAt;
+    if (card.storeAt)
+        m_placesShown.storeAt = card.storeAt;
+    if (m_location)
+        m_location->showCard(card);
+}
+
+void MainWindow::turnSensorOn()
+{
+    m_sensorPage->build();
+    m_sensor->turnOn();
 }
 
 void MainWindow::start()
 {
     runInWindow(this, m_exchange.transfers(), *m_platform.dialogs, [this] {
-        m_dayNotes->showDay(m_platform.clock->now());
+        m_state.setNoteText(m_notesDay.turnTo(m_state.currentDir(), m_platform.clock->now()));
         m_profilePanel->load();
         m_tabs->setCurrentWidget(m_companiesTab);
         m_storeList->listDirectoryOnDisk();
@@ -171,7 +215,7 @@ Profile MainWindow::profile() const
 
 const QDateTime& MainWindow::day() const
 {
-    return m_dayNotes->day();
+    return m_notesDay.day();
 }
 
 StoreListPanel::Level MainWindow::listLevel() const
@@ -182,7 +226,7 @@ StoreListPanel::Level MainWindow::listLevel() const
 void MainWindow::showStoreCard()
 {
     m_showingStoreCard = true;
-    m_tabs->setCurrentWidget(m_storeCard);
+    m_tabs->setCurrentWidget(m_storeCardPage);
     m_showingStoreCard = false;
 }
 

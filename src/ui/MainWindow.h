@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DayNotes.h"
 #include "Navigation.h"
 #include "NoteExchange.h"
 #include "Profile.h"
 #include "ProfileFile.h"
+#include "StoreCard.h"
 #include "StoreExchange.h"
 #include "StoreListPanel.h"
 
@@ -16,6 +18,7 @@ namespace nuvo {
 
 class AppState;
 class DayNotesPanel;
+class DeferredPage;
 class LocationPanel;
 class MessagesPanel;
 class OrderOutbox;
@@ -50,8 +53,12 @@ protected:
 
 private:
     QWidget* buildCompaniesTab();
-    QWidget* buildNotesTab();
+    void buildNotesTab(QWidget* tab);
+    void buildStoreCardTab(QWidget* tab, OrderOutbox& outbox);
     void wirePanels();
+    // The store's places for the notes tab, which may be made after the store is read.
+    void keepPlaces(const StoreCardTexts& card);
+    void turnSensorOn();
     void start();
 
     Platform& m_platform;
@@ -59,12 +66,19 @@ private:
     StoreExchange m_exchange;
     NoteExchange m_notes;
     ProfileFile m_profileFile;
+    NotesDay m_notesDay;
+    StoreCardTexts m_placesShown;
     Navigation m_navigation;
     bool m_backgroundFilled = false;
     bool m_showingStoreCard = false;
+    // The store card's captions that speak of the last store are reset by any pick.
+    bool m_entryPicked = false;
 
     QTabWidget* m_tabs = nullptr;
     QWidget* m_companiesTab = nullptr;
+    DeferredPage* m_notesPage = nullptr;
+    DeferredPage* m_sensorPage = nullptr;
+    DeferredPage* m_storeCardPage = nullptr;
     ProfilePanel* m_profilePanel = nullptr;
     StoreListPanel* m_storeList = nullptr;
     DayNotesPanel* m_dayNotes = nullptr;

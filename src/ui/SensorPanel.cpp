@@ -17,11 +17,10 @@
 namespace nuvo {
 
 SensorPanel::SensorPanel(Platform& platform, AppState& state, QWidget* parent)
-    : TabPage(parent)
+    : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("TabItem1"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
 
@@ -48,9 +47,6 @@ SensorPanel::SensorPanel(Platform& platform, AppState& state, QWidget* parent)
     column->addWidget(rowsBox);
     showPosition();
     connect(&m_state, &AppState::positionChanged, this, &SensorPanel::showPosition);
-    if (platform.location)
-        platform.location->onPositionChanged(
-            [this](const Position& position) { m_state.setPosition(position); });
 
     auto* browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("WebBrowser1"));

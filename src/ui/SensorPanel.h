@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TabPage.h"
+#include <QWidget>
 
 class QCheckBox;
 class QLabel;
@@ -10,9 +10,9 @@ namespace nuvo {
 class AppState;
 struct Platform;
 
-// The position tab: the sensor's switch, the last position it gave, and where
-// maps open.
-class SensorPanel : public TabPage {
+// The position tab's controls: the sensor's switch, the last position it gave,
+// and where maps open.
+class SensorPanel : public QWidget {
     Q_OBJECT
 public:
     SensorPanel(Platform& platform, AppState& state, QWidget* parent = nullptr);

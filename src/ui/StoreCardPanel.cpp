@@ -24,7 +24,7 @@ StoreCardPanel::StoreCardPanel(Platform& platform, AppState& state, StoreExchang
                                ProfileFile& profileFile, OrderOutbox& outbox,
                                const Navigation& navigation,
                                std::function<void(ProfileLines)> saveProfile, QWidget* parent)
-    : TabPage(parent)
+    : QWidget(parent)
     , m_platform(platform)
     , m_state(state)
     , m_exchange(exchange)
@@ -33,7 +33,6 @@ StoreCardPanel::StoreCardPanel(Platform& platform, AppState& state, StoreExchang
     , m_saveProfile(std::move(saveProfile))
     , m_transfers(exchange.transfers())
 {
-    setObjectName(QStringLiteral("TabItem6"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 4);
     column->setSpacing(3);

@@ -2,7 +2,8 @@
 
 #include "Profile.h"
 #include "StoreCard.h"
-#include "TabPage.h"
+
+#include <QWidget>
 
 #include <functional>
 
@@ -21,9 +22,9 @@ class TransferWorker;
 struct Navigation;
 struct Platform;
 
-// The store card tab: the picked store's picture and texts, the ways to its
+// The store card tab's controls: the picked store's picture and texts, the ways to its
 // reports, camera and shopping, its contact shortcuts, its catalogue and status.
-class StoreCardPanel : public TabPage {
+class StoreCardPanel : public QWidget {
     Q_OBJECT
 public:
     // saveProfile writes the profile's lines the shopping window needs before it opens.

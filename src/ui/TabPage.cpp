@@ -1,5 +1,7 @@
 #include "TabPage.h"
 
+#include <utility>
+
 namespace nuvo {
 
 QSize TabPage::sizeHint() const
@@ -20,6 +22,29 @@ void TabPage::showEvent(QShowEvent* event)
         updateGeometry();
     }
     QWidget::showEvent(event);
+}
+
+DeferredPage::DeferredPage(const QString& name, std::function<void(QWidget* page)> build,
+                           QWidget* parent)
+    : TabPage(parent)
+    , m_build(std::move(build))
+{
+    setObjectName(name);
+}
+
+void DeferredPage::build()
+{
+    // Taken out first: what the page's controls do while being made may ask for the page.
+    if (const std::function<void(QWidget*)> build = std::exchange(m_build, nullptr))
+        build(this);
+}
+
+void DeferredPage::setVisible(bool visible)
+{
+    // Made before it shows, so its controls show with it.
+    if (visible)
+        build();
+    TabPage::setVisible(visible);
 }
 
 } // namespace nuvo

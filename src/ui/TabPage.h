@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace nuvo {
 
 // A tab's page that is laid out when first shown. Until then it gives the tab
@@ -19,6 +21,23 @@ protected:
 
 private:
     bool m_shown = false;
+};
+
+// A tab's page whose controls are made the first time it is shown or the window
+// needs them, so that start-up makes only the page on screen.
+class DeferredPage : public TabPage {
+    Q_OBJECT
+public:
+    // build lays the page's controls out on the page it is given.
+    DeferredPage(const QString& name, std::function<void(QWidget* page)> build,
+                 QWidget* parent = nullptr);
+
+    void build();
+    bool isBuilt() const { return !m_build; }
+    void setVisible(bool visible) override;
+
+private:
+    std::function<void(QWidget* page)> m_build;
 };
 
 } // namespace nuvo

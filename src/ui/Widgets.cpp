@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -240,6 +241,13 @@ void toggleWhiteFill(QWidget* window, bool& filled)
     pal.setColor(QPalette::Window,
                  filled ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
     window->setPalette(pal);
+}
+
+void fillPage(QWidget* page, QWidget* content)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
 }
 
 void placeCentred(QWidget* window, QSize clientSize)

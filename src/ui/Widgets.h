@@ -35,6 +35,9 @@ void setUpWindow(QWidget* window, const QString& objectName, const QString& capt
 // Each show flips the window's solid white fill: the first paints white, the next removes it.
 void toggleWhiteFill(QWidget* window, bool& filled);
 
+// Lays content out over the whole of page.
+void fillPage(QWidget* page, QWidget* content);
+
 // Sizes a top-level window's client area and centres it on its screen.
 void placeCentred(QWidget* window, QSize clientSize);
 

@@ -148,9 +148,9 @@ TEST_F(ServicesWindow, WhatsAppOpensOnlyWhenTheDialogIsConfirmed)
 TEST_F(ServicesWindow, ShortcutsSignTheNoteAreaAndOpenTheStorePages)
 {
     startWithStore();
-    child<QTextEdit>(ui::kNoteArea)->setPlainText(QString());
     click(ui::kWhatsAppStoreButton);
     click(ui::kWhatsAppStoreButton);
+    openTab(ui::kNotesTab);
     EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(),
               u"\nرسالة السيد :Ali\n\nرسالة السيد :Ali"_s);
     click(ui::kProductsPageButton);

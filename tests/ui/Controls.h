@@ -8,6 +8,8 @@ namespace nuvo::test::ui {
 // Its tabs and the companies tab.
 inline constexpr char kMainTabs[] = "TabControl1";
 inline constexpr char kCompaniesTab[] = "TabItem4";
+inline constexpr char kNotesTab[] = "TabItem3";
+inline constexpr char kPositionTab[] = "TabItem1";
 inline constexpr char kStoreCardTab[] = "TabItem6";
 inline constexpr char kProfileButton[] = "SpeedButton2";
 inline constexpr char kProfilePanel[] = "Panel11";

@@ -21,6 +21,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
         SCOPED_TRACE(year);
         clock.set(QDateTime(QDate(year, 3, 1), QTime(23, 15)));
         start();
+        openTab(ui::kNotesTab);
         const QDate expected(year, 2, lastDay);
         writeFile(dayText(expected.startOfDay()), "notes of february");
         QTest::mouseClick(child<QToolButton>(ui::kPreviousDayButton), Qt::LeftButton);
@@ -40,6 +41,7 @@ TEST_F(DayNotes, SteppingBackFromFirstOfMarchGivesLastDayOfFebruary)
 TEST_F(DayNotes, ClickingTheDayTextSavesTheNoteArea)
 {
     start();
+    openTab(ui::kNotesTab);
     const QString file = filePath(dayText(clock.now()));
     auto* memo = child<QTextEdit>(ui::kNoteArea);
     auto* dayButton = child<QPushButton>(ui::kDayButton);
@@ -59,6 +61,7 @@ TEST_F(DayNotes, SavedInTheEncodingOfTheFileLoaded)
     // The stores' machines write the Arabic code page; a day file from one stays in it.
     writeFile(dayText(clock.now()), QByteArray("\xD3\xE1\xC7\xE3"));
     start();
+    openTab(ui::kNotesTab);
     auto* memo = child<QTextEdit>(ui::kNoteArea);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("سلام"));
     memo->setPlainText(QStringLiteral("سلام\nسلام"));

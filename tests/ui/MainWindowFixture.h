@@ -11,6 +11,8 @@
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
+#include "ServerTree.h"
+#include "StoreDirectory.h"
 #include "StoreServer.h"
 #include "TextFile.h"
 
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +75,24 @@ protected:
         return *mainWindow;
     }
 
+    // Starts over the directory an earlier update left here (category "المتاجر" with
+    // store "متجر النور"), shows the window and picks that store as a customer does.
+    void startAndPickStoreOnDisk()
+    {
+        writeFile(kDirectoryFile,
+                  encodeText(
+                      joinLines(ServerTree::keyedLines(
+                          {ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر")),
+                           ServerTree::store(QStringLiteral("701"), QStringLiteral("متجر النور"),
+                                             QStringLiteral("16406"), QStringLiteral("nour"))})),
+                      TextEncoding::Utf8));
+        start();
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        pickEntry(QStringLiteral("المتاجر"));
+        pickEntry(QStringLiteral("متجر النور"));
+    }
+
     // A real click on a list entry of the directory list, found by its text.
     void pickEntry(const QString& text)
     {
@@ -85,6 +107,15 @@ protected:
             }
         }
         ADD_FAILURE() << text.toStdString() << " is not listed";
+    }
+    // A real click on the main window's tab of the named page.
+    void openTab(const char* page)
+    {
+        auto* tabs = child<QTabWidget>(ui::kMainTabs);
+        const int index = tabs->indexOf(child<QWidget>(page));
+        ASSERT_GE(index, 0) << page;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(index).center());
     }
     // A real click on a button of the window, or of the main window, found by its name.
     static void click(QWidget* window, const char* name)

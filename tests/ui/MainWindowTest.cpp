@@ -51,6 +51,7 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
     EXPECT_EQ(captions, QStringList({texts::tabCompanies, texts::tabAbout, texts::tabGoogle,
                                      texts::tabShopping}));
 
+    openTab(ui::kNotesTab);
     EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(), dayText(clock.now()));
     EXPECT_TRUE(child<QTextEdit>(ui::kNoteArea)->toPlainText().isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -59,7 +60,10 @@ TEST_F(StartUp, EmptyWorkingDirectoryShowsPlaceholdersTodayAndTheCompaniesTab)
 
 TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
 {
-    nuvo::MainWindow& mainForm = start();
+    startAndPickStoreOnDisk();
+    nuvo::MainWindow& mainForm = *mainWindow;
+    openTab(ui::kNotesTab);
+    openTab(ui::kPositionTab);
     const char* names[] = {ui::kProfileButton,
                            ui::kProfilePanel,
                            ui::kCityLabel,
@@ -141,7 +145,8 @@ TEST_F(StartUp, EveryControlHasItsNameAndAScreenReaderHearsOne)
     EXPECT_EQ(child<QPushButton>(ui::kUpdateProductsButton)->text(),
               QStringLiteral(" اضغط هنا لتحديث المنتجات"));
     EXPECT_EQ(child<QPushButton>(ui::kStoreStatusButton)->text(),
-              QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر "));
+              QStringLiteral("اضغط هنا لمعرفة اخر التحديثات وحالة المتجر"))
+        << "as a pick leaves it";
     EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(),
               QStringLiteral("انت تتسوق من شركة Orvantec للبرمجيات"));
 }
@@ -172,10 +177,15 @@ TEST_F(StartUp, CompanyLoginRecordIsLoadedWhenPresent)
     EXPECT_EQ(state->companyLogin().mobile, u"0944123456"_s);
 }
 
+// Today's notes are the shared note text from the start, which the other windows sign
+// and send, though the notes tab is made only when it is first opened.
 TEST_F(StartUp, TodaysNotesAreLoaded)
 {
     writeFile(dayText(clock.now()), "first\r\nsecond");
     start();
+    EXPECT_EQ(mainWindow->findChild<QTextEdit*>(QString::fromLatin1(ui::kNoteArea)), nullptr);
+    EXPECT_EQ(state->noteText(), u"first\nsecond"_s);
+    openTab(ui::kNotesTab);
     EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), u"first\nsecond"_s);
 }
 
@@ -197,6 +207,7 @@ TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVi
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English));
     start();
+    openTab(ui::kNotesTab);
     QLocale::setDefault(before);
     EXPECT_EQ(child<QPushButton>(ui::kDayButton)->text(), u"الأربعاء 2026 01 07"_s);
 
@@ -205,6 +216,7 @@ TEST_F(StartUp, TheDayNameIsArabicWhateverTheMachinesLanguageAndOlderNotesStayVi
     ASSERT_NE(machineNamed, dayText(clock.now()));
     writeFile(machineNamed, "older notes");
     start();
+    openTab(ui::kNotesTab);
     EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), u"older notes"_s);
     QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
     EXPECT_EQ(readFileBytes(filePath(dayText(clock.now()))), "older notes");
@@ -230,7 +242,8 @@ TEST_F(StartUp, TabVisitsEachPageInReadingOrder)
 // greyed on a disabled control.
 TEST_F(StartUp, PicturesAreDrawnAtTheSizeAskedAndGreyedWhenDisabled)
 {
-    start();
+    startAndPickStoreOnDisk();
+    openTab(ui::kNotesTab);
     QList<QIcon> pictures;
     for (QAbstractButton* button : mainWindow->findChildren<QAbstractButton*>())
         if (!button->icon().isNull())
@@ -238,7 +251,7 @@ TEST_F(StartUp, PicturesAreDrawnAtTheSizeAskedAndGreyedWhenDisabled)
     auto* tabs = child<QTabWidget>(ui::kMainTabs);
     for (int i = 0; i < tabs->count(); ++i)
         pictures.append(tabs->tabIcon(i));
-    ASSERT_GE(pictures.size(), 10);
+    ASSERT_GE(pictures.size(), 20);
     const auto inked = [](const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -288,9 +301,10 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
     const QString notesFile = dayText(clock.now());
     writeFile(notesFile, "yesterday's text");
-    start();
+    startAndPickStoreOnDisk();
     makeUnwritable();
 
+    openTab(ui::kNotesTab);
     auto* memo = child<QTextEdit>(ui::kNoteArea);
     memo->setPlainText(u"new notes"_s);
     QTest::mouseClick(child<QPushButton>(ui::kDayButton), Qt::LeftButton);
@@ -307,7 +321,7 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
     TearDown();
     EXPECT_EQ(readFileBytes(filePath(notesFile)), QByteArray("yesterday's text"));
     EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Ali\r\n0999\r\nHoms\r\nMain st"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary files left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no temporary files left";
 }
 
 using Navigation = MainWindowFixture;
@@ -338,11 +352,12 @@ TEST_F(Navigation, ClickingTheShoppingTabShowsTheCompaniesTab)
 
 TEST_F(Navigation, ButtonsShowTheOtherWindows)
 {
-    start();
+    startAndPickStoreOnDisk();
     QTest::mouseClick(child<QPushButton>(ui::kReportsButton), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(ui::kLogsButton), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(ui::kCameraButton), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(ui::kPicturesButton), Qt::LeftButton);
+    openTab(ui::kNotesTab);
+    QTest::mouseClick(child<QPushButton>(ui::kLogsButton), Qt::LeftButton);
     EXPECT_EQ(servicesShown, 2);
     EXPECT_EQ(cameraShown, 1);
     EXPECT_EQ(shoppingShown, 1);

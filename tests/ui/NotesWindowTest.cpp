@@ -34,9 +34,12 @@ protected:
         QDir().mkpath(storeFolder());
     }
 
-    void startWithStore(const QByteArray& profile = "Ali\r\n0999\r\nHoms\r\nMain st")
+    static constexpr char kProfile[] = "Ali\r\n0999\r\nHoms\r\nMain st";
+    // The store picked, then the notes tab opened.
+    void startWithStore(const QByteArray& profile = kProfile)
     {
         StorePickedFixture::startWithStore(profile);
+        openTab(ui::kNotesTab);
     }
     QByteArray remote(const QString& name) const { return readFileBytes(storeFolder() + name); }
     QTextEdit* memo() const { return child<QTextEdit>(ui::kNoteArea); }
@@ -58,7 +61,7 @@ TEST_F(NotesWindow, TheStoreIsTextedWhatIsTypedAndAFailedHandOverIsSaid)
 {
     RecordingSmsSender sms;
     platform.sms = &sms;
-    startWithStore();
+    StorePickedFixture::startWithStore(kProfile);
     auto* message = child<QLineEdit>(ui::kStoreMessageEdit);
     EXPECT_EQ(message->text(), texts::writeAMessage);
     message->setText(u"هل الطلب جاهز؟"_s);
@@ -247,6 +250,18 @@ TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)
     state->setOwnerMode();
     click(ui::kSendCustomerPositionButton);
     EXPECT_EQ(remote(u"0999.ggss"_s), noteBytes(record));
+}
+
+// The position tab is made when first opened; a position that came before is on it.
+TEST_F(NotesWindow, APositionThatCameBeforeThePositionTabWasOpenedIsOnIt)
+{
+    startWithStore();
+    sensor.report(33.5138, 36.2765);
+    ASSERT_EQ(mainWindow->findChild<QLabel*>(QString::fromLatin1(ui::kLatitudeLabel)), nullptr);
+    openTab(ui::kPositionTab);
+    EXPECT_EQ(child<QLabel>(ui::kLatitudeLabel)->text(), u"Latitude: 33.5138"_s);
+    EXPECT_EQ(child<QLabel>(ui::kLongitudeLabel)->text(), u"Longitude: 36.2765"_s);
+    EXPECT_FALSE(child<QCheckBox>(ui::kSensorSwitch)->isChecked());
 }
 
 TEST_F(NotesWindow, MapLinksFromFetchedNotesAndTheStorePlace)

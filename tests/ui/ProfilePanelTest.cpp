@@ -50,7 +50,7 @@ TEST_F(ProfileEdits, EnteringEmptiesOnlyAnExactPlaceholder)
 TEST_F(ProfileEdits, OpeningTheShoppingWindowSavesNameAndMobile)
 {
     writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
-    start();
+    startAndPickStoreOnDisk();
     child<QLineEdit>(ui::kNameEdit)->setText(u" Sami "_s);
     QTest::mouseClick(child<QPushButton>(ui::kStartShoppingButton), Qt::LeftButton);
     EXPECT_EQ(shoppingShown, 1);

@@ -61,6 +61,7 @@ TEST_F(ServicesWindow, OwnerSignInSwitchesTheWholeProgramIntoOwnerMode)
     auto* ownerPanel = shop->findChild<QWidget*>(QString::fromLatin1(ui::kOwnerPanel));
     ASSERT_NE(ownerPanel, nullptr);
     EXPECT_FALSE(ownerPanel->isHidden());
+    openTab(ui::kNotesTab);
     EXPECT_FALSE(child<QWidget>(ui::kLedgerPanel)->isHidden())
         << "the ledger buttons for the owner";
 }
@@ -266,6 +267,7 @@ TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneKeepsTheLocalLedger)
         tree.writeFile(u"nour/gnledger.xml"_s, "<old remote ledger, longer than the new/>"));
     writeFile(u"gnledger.xml"_s, "<ledger>new</ledger>");
     state->setOwnerMode();
+    openTab(ui::kNotesTab);
     click(ui::kSendLedgerButton);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(readFileBytes(storeFolder() + u"gnledger.xml"_s), "<ledger>new</ledger>");

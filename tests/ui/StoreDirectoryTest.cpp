@@ -178,8 +178,6 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(), u"اهلا بكم في متجر النور"_s);
     EXPECT_EQ(child<QLabel>(ui::kStoreDescription)->text(), u"كل ما تحتاجه"_s);
     EXPECT_EQ(child<QLabel>(ui::kShoppingAtLabel)->text(), u"انت تتسوق من متجر النور"_s);
-    EXPECT_EQ(child<QLabel>(ui::kCustomerAtLabel)->text(), u"حاليا موقع: Ali"_s);
-    EXPECT_EQ(child<QLabel>(ui::kStoreAtLabel)->text(), u"حاليا موقع: متجر النور"_s);
     EXPECT_EQ(child<QLineEdit>(ui::kStoreMessageEdit)->text(), u"اكنب رسالة"_s);
 
     // The store picture comes from the parent folder on a click, when the server has it.
@@ -190,12 +188,18 @@ TEST_F(StoreDirectoryWindow, PickingACategoryListsItsStoresAndAStoreOpensItsCard
     EXPECT_NE(child<QToolButton>(ui::kStorePicture)->icon().cacheKey(), before);
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
+    // Where the customer and the store are, on the notes tab, opened after the pick.
+    openTab(ui::kNotesTab);
+    EXPECT_EQ(child<QLabel>(ui::kCustomerAtLabel)->text(), u"حاليا موقع: Ali"_s);
+    EXPECT_EQ(child<QLabel>(ui::kStoreAtLabel)->text(), u"حاليا موقع: متجر النور"_s);
+
     // The store list stays; the second store's card keeps what its record lacks.
-    child<QTabWidget>(ui::kMainTabs)->setCurrentIndex(0);
+    openTab(ui::kCompaniesTab);
     pick(u"متجر الامل"_s);
     EXPECT_EQ(state->store().storeFolder, u"amal"_s);
     EXPECT_EQ(child<QLabel>(ui::kStoreHeadline)->text(), u"اهلا بكم في متجر النور"_s);
     EXPECT_EQ(state->store().mobile, u"0933111222"_s);
+    EXPECT_EQ(child<QLabel>(ui::kStoreAtLabel)->text(), u"حاليا موقع: متجر الامل"_s);
 }
 
 TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFound)

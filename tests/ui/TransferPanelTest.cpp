@@ -162,6 +162,7 @@ TEST_F(SlowServerWindow, ThePeriodicSenderSkipsTicksWhileATransferRuns)
 {
     pickStore();
     sensor.report(33.5, 36.25);
+    openTab(ui::kNotesTab);
     QTest::mouseClick(child<QCheckBox>(ui::kPeriodicSendingBox), Qt::LeftButton);
     auto* countdown = child<QProgressBar>(ui::kSendingCountdown);
     QList<int> seen;
