@@ -33,7 +33,6 @@ public:
                  QWidget* parent = nullptr);
 
     void build();
-    bool isBuilt() const { return !m_build; }
     void setVisible(bool visible) override;
 
 private:
