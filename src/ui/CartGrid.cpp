@@ -41,6 +41,10 @@ void CartGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 
 void CartGrid::showEmptyText(bool empty)
 {
+    // Shown again, it would be styled now, though the grid's tab may not be on screen.
+    if (empty == m_emptyTextShown)
+        return;
+    m_emptyTextShown = empty;
     m_emptyText->setVisible(empty);
 }
 

@@ -23,6 +23,8 @@ protected:
 
 private:
     QLabel* m_emptyText = nullptr;
+    // Shows with the grid until the cart first has lines.
+    bool m_emptyTextShown = true;
 };
 
 } // namespace nuvo

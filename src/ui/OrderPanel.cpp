@@ -87,7 +87,6 @@ OrderPanel::OrderPanel(Platform& platform, AppState& state, StoreServer& server,
     m_grid = new CartGrid(m_content);
     m_grid->setObjectName(QStringLiteral("TMSFMXGrid1"));
     m_grid->setAccessibleName(texts::cart);
-    m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setMinimumSectionSize(2);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -212,6 +211,15 @@ bool OrderPanel::commitEdit()
 {
     m_grid->commitOpenEditor();
     return takeTypedCell();
+}
+
+void OrderPanel::setVisible(bool visible)
+{
+    if (visible && !m_grid->model()) {
+        m_grid->setModel(m_model);
+        setGridColumns();
+    }
+    QWidget::setVisible(visible);
 }
 
 void OrderPanel::setGridColumns()

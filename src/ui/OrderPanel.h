@@ -62,6 +62,11 @@ Q_SIGNALS:
     // An order went out: the quantity edit starts again at "1".
     void orderSent();
 
+public:
+    // The grid takes the cart when the tab is first shown: sizing its header loads
+    // the header's faces, which opening the window need not wait for.
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

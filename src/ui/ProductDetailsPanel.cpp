@@ -124,6 +124,7 @@ ProductDetailsPanel::ProductDetailsPanel(Platform& platform, StoreExchange& exch
                                                       refreshPictureButton})
         detailButtons->addWidget(w);
     column->addLayout(detailButtons);
+    m_pictureButton->hide();
     connect(m_branchesButton, &QPushButton::clicked, this, &ProductDetailsPanel::showBranches);
     connect(m_pictureButton, &QPushButton::clicked, this, &ProductDetailsPanel::showPicturePanel);
     connect(addButton, &QPushButton::clicked, this, &ProductDetailsPanel::addRequested);
@@ -192,6 +193,10 @@ void ProductDetailsPanel::showProductPicture()
 
 void ProductDetailsPanel::showPicturePanel()
 {
+    // Shown already: showing a control again would style it now, hidden tab or not.
+    if (!m_showingBranches)
+        return;
+    m_showingBranches = false;
     m_branchPanel->hide();
     m_picturePanel->show();
     m_branchesButton->show();
@@ -200,6 +205,7 @@ void ProductDetailsPanel::showPicturePanel()
 
 void ProductDetailsPanel::showBranches()
 {
+    m_showingBranches = true;
     m_picturePanel->hide();
     m_branchPanel->show();
     m_pictureButton->show();
