@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include <chrono>
-#include <utility>
+#include <thread>
 
 namespace nuvo {
 
@@ -31,43 +31,7 @@ TransferWorker::TransferWorker(QObject* parent)
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { cancel(true); });
 }
 
-TransferWorker::~TransferWorker()
-{
-    if (!m_thread.joinable())
-        return;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    m_thread.join();
-}
-
-void TransferWorker::serve()
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || m_body; });
-        if (!m_body)
-            return;
-        const std::function<void()>& body = *m_body;
-        lock.unlock();
-        std::exception_ptr failure;
-        try {
-            body();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        lock.lock();
-        m_failure = failure;
-        m_body = nullptr;
-        m_bodyEnded = true;
-        // The handler goes on as soon as the transfer ends; the poller only reports progress.
-        QMetaObject::invokeMethod(
-            m_loop, [loop = m_loop] { loop->quit(); }, Qt::QueuedConnection);
-        m_wake.notify_all();
-    }
-}
+TransferWorker::~TransferWorker() = default;
 
 void TransferWorker::run(const QString& title, const std::function<void()>& body)
 {
@@ -83,16 +47,19 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     m_bodyEnded = false;
     Q_EMIT started(title);
 
+    std::exception_ptr failure;
     QEventLoop loop;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_body = &body;
-        m_failure = nullptr;
-        m_loop = &loop;
-        if (!m_thread.joinable())
-            m_thread = std::thread([this] { serve(); });
-    }
-    m_wake.notify_all();
+    std::thread worker([&] {
+        try {
+            body();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        m_bodyEnded = true;
+        // The handler goes on as soon as the transfer ends; the poller only reports progress.
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
     QTimer poller;
     poller.setInterval(kPollMilliseconds);
     connect(&poller, &QTimer::timeout, this, &TransferWorker::poll);
@@ -103,13 +70,7 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     // The loop also ends when the program quits; the transfer ends with it.
     if (!m_bodyEnded)
         cancel(true);
-    std::exception_ptr failure;
-    {
-        std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [this] { return !m_body; });
-        failure = std::exchange(m_failure, nullptr);
-        m_loop = nullptr;
-    }
+    worker.join();
 
     const bool wasCancelled = m_state.load() == Cancelled;
     m_state = Idle;
