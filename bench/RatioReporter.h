@@ -108,15 +108,26 @@ private:
     std::map<std::string, Figures> m_figures;
 };
 
-inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios)
+// Interleaved: the runs of all benchmarks are taken in a shuffled order, so that a
+// figure and its baseline see the same moments of a machine whose load changes.
+enum class RunOrder { Grouped, Interleaved };
+
+inline int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios,
+                         RunOrder order = RunOrder::Grouped)
 {
     // At least five runs of everything unless the command line asks otherwise.
     std::vector<char*> args(argv, argv + argc);
+    const auto given = [&args](const char* flag) {
+        return std::any_of(args.begin(), args.end(), [flag](const char* a) {
+            return std::strncmp(a, flag, std::strlen(flag)) == 0;
+        });
+    };
     static char repetitions[] = "--benchmark_repetitions=5";
-    if (std::none_of(args.begin(), args.end(), [](const char* a) {
-            return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
-        }))
+    if (!given("--benchmark_repetitions"))
         args.push_back(repetitions);
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (order == RunOrder::Interleaved && !given("--benchmark_enable_random_interleaving"))
+        args.push_back(interleaving);
     int count = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

@@ -65,5 +65,6 @@ int main(int argc, char** argv)
                                        {"start-up / a minimal program with one Arabic caption",
                                         "BM_Nuvomart", "BM_MinimalArabicCaption", 0},
                                        {"one Arabic caption / the minimal program",
-                                        "BM_MinimalArabicCaption", "BM_MinimalWidgetsProgram", 0}});
+                                        "BM_MinimalArabicCaption", "BM_MinimalWidgetsProgram", 0}},
+                                      nuvo::bench::RunOrder::Interleaved);
 }

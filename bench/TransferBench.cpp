@@ -197,5 +197,6 @@ int main(int argc, char** argv)
          {"200 MB download / in-process libcurl", "BM_LargeDownloadNuvomart",
           "BM_LargeDownloadLibcurl", 1.1},
          {"200 MB download / curl tool (a process each)", "BM_LargeDownloadNuvomart",
-          "BM_LargeDownloadCurlTool", 1.1}});
+          "BM_LargeDownloadCurlTool", 1.1}},
+        nuvo::bench::RunOrder::Interleaved);
 }
