@@ -321,7 +321,8 @@ TEST_F(WorkingDirectoryUnwritable, ShowsAnErrorAndLosesNothing)
     TearDown();
     EXPECT_EQ(readFileBytes(filePath(notesFile)), QByteArray("yesterday's text"));
     EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Ali\r\n0999\r\nHoms\r\nMain st"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no temporary files left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3)
+        << "the profile, the notes and the directory: no temporary files left";
 }
 
 using Navigation = MainWindowFixture;
