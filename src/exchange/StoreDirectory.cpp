@@ -185,8 +185,7 @@ public:
         // Only keys "1_1", "1_2", "1_4" and "1_5" count, told apart by their characters.
         if (line.size() < 4 || line[1] != u'1' || line[2] != u'_')
             return;
-        const QStringView value =
-            line.size() > 6 ? line.mid(6, KeyedLine::kMaxValue) : QStringView();
+        const QStringView value = KeyedLine(line).valueView();
         switch (line[3].unicode()) {
         case u'1':
             m_number = value;

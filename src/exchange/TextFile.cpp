@@ -116,27 +116,34 @@ QString joinLines(const QStringList& lines)
 
 namespace {
 
+FileError tooLargeError(const QString& path, qint64 limit)
+{
+    return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20));
+}
+
+// Opens a file to read; one over `limit` bytes is not read at all.
+void openToRead(QFile& file, qint64 limit, const std::function<FileError()>& tooLarge)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    if (limit >= 0 && file.size() > limit)
+        throw tooLarge();
+}
+
 QByteArray readBytes(const QString& path, qint64 limit)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
+    const auto tooLarge = [&] { return tooLargeError(path, limit); };
+    openToRead(file, limit, tooLarge);
     if (limit < 0)
         return file.readAll();
-    if (file.size() > limit)
-        throw tooLarge();
     // The size may grow while reading, or not be known (a pipe): one byte more tells.
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit)
         throw tooLarge();
     return bytes;
 }
-
-} // namespace
-
-namespace {
 
 constexpr qsizetype kPiece = qsizetype(1) << 20;
 
@@ -379,22 +386,12 @@ private:
     bool m_any = false;
 };
 
-// Opens a file to read; one over `limit` bytes is not read at all.
-void openToRead(QFile& file, qint64 limit, const std::function<FileError()>& tooLarge)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    if (limit >= 0 && file.size() > limit)
-        throw tooLarge();
-}
-
 } // namespace
 
 DecodedText readText(const QString& path, qint64 limit)
 {
     QFile file(path);
-    const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
+    const auto tooLarge = [&] { return tooLargeError(path, limit); };
     openToRead(file, limit, tooLarge);
     if (!file.isSequential()) {
         if (std::optional<DecodedText> decoded = decodeWhole(file, limit, tooLarge))
@@ -412,7 +409,7 @@ DecodedText readText(const QString& path)
 LinesRead readLinesInto(const QString& path, qint64 limit, LineReceiver& receiver)
 {
     QFile file(path);
-    const auto tooLarge = [&] { return FileError(texts::fileTooLarge.arg(path).arg(limit >> 20)); };
+    const auto tooLarge = [&] { return tooLargeError(path, limit); };
     openToRead(file, limit, tooLarge);
     if (!file.isSequential()) {
         PieceLines lines(receiver);

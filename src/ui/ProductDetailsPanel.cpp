@@ -194,9 +194,8 @@ void ProductDetailsPanel::showProductPicture()
 void ProductDetailsPanel::showPicturePanel()
 {
     // Shown already: showing a control again would style it now, hidden tab or not.
-    if (!m_showingBranches)
+    if (m_branchPanel->isHidden())
         return;
-    m_showingBranches = false;
     m_branchPanel->hide();
     m_picturePanel->show();
     m_branchesButton->show();
@@ -205,7 +204,6 @@ void ProductDetailsPanel::showPicturePanel()
 
 void ProductDetailsPanel::showBranches()
 {
-    m_showingBranches = true;
     m_picturePanel->hide();
     m_branchPanel->show();
     m_pictureButton->show();

@@ -73,7 +73,6 @@ private:
     QWidget* m_picturePanel = nullptr;
     QLabel* m_picture = nullptr;
     QWidget* m_branchPanel = nullptr;
-    bool m_showingBranches = false;
     QListView* m_branchList = nullptr;
     ProductListModel* m_branches = nullptr;
     QTextEdit* m_productNote = nullptr;

@@ -75,22 +75,33 @@ protected:
         return *mainWindow;
     }
 
-    // Starts over the directory an earlier update left here (category "المتاجر" with
-    // store "متجر النور"), shows the window and picks that store as a customer does.
+    // Category 16406 "المتاجر" and its store 701 "متجر النور" in folder "nour".
+    static KeyedRecord storesCategory()
+    {
+        return ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر"));
+    }
+    static KeyedRecord nourStore()
+    {
+        return ServerTree::store(QStringLiteral("701"), QStringLiteral("متجر النور"),
+                                 QStringLiteral("16406"), QStringLiteral("nour"));
+    }
+    // Picks that store from the listed categories as a customer does.
+    void pickNourStore()
+    {
+        pickEntry(QStringLiteral("المتاجر"));
+        pickEntry(QStringLiteral("متجر النور"));
+    }
+    // Starts over the directory an earlier update left here, holding that store, shows
+    // the window and picks the store.
     void startAndPickStoreOnDisk()
     {
         writeFile(kDirectoryFile,
-                  encodeText(
-                      joinLines(ServerTree::keyedLines(
-                          {ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر")),
-                           ServerTree::store(QStringLiteral("701"), QStringLiteral("متجر النور"),
-                                             QStringLiteral("16406"), QStringLiteral("nour"))})),
-                      TextEncoding::Utf8));
+                  encodeText(joinLines(ServerTree::keyedLines({storesCategory(), nourStore()})),
+                             TextEncoding::Utf8));
         start();
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
-        pickEntry(QStringLiteral("المتاجر"));
-        pickEntry(QStringLiteral("متجر النور"));
+        pickNourStore();
     }
 
     // A real click on a list entry of the directory list, found by its text.

@@ -16,13 +16,9 @@ protected:
         : tree(server.publicHtml())
     {
         platform.account = server.account();
-        KeyedRecord store = ServerTree::store(QStringLiteral("701"), QStringLiteral("متجر النور"),
-                                              QStringLiteral("16406"), QStringLiteral("nour"));
+        KeyedRecord store = nourStore();
         store.append(storeKeys);
-        EXPECT_TRUE(tree.writeDirectory(
-            QList<KeyedRecord>{
-                ServerTree::category(QStringLiteral("16406"), QStringLiteral("المتاجر")), store} +
-            otherStores));
+        EXPECT_TRUE(tree.writeDirectory(QList<KeyedRecord>{storesCategory(), store} + otherStores));
     }
 
     // Shows the started main window and picks the store as a customer does: update
@@ -32,8 +28,7 @@ protected:
         mainWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         click(ui::kUpdateDirectoryButton);
-        pickEntry(QStringLiteral("المتاجر"));
-        pickEntry(QStringLiteral("متجر النور"));
+        pickNourStore();
     }
     // From this profile to the store picked, with no message of the way left over.
     void startWithStore(const QByteArray& profile)
