@@ -35,7 +35,25 @@ QString NotesDay::turnTo(const QString& currentDir, const QDateTime& day)
     if (!notes)
         return QString();
     m_encoding = notes->encoding;
-    return splitLines(notes->text).join(u'\n');
+    QString text = splitLines(notes->text).join(u'\n');
+    // As a note area gives back its text, so that what is signed and sent before the
+    // notes tab is opened is what it shows once opened.
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xfdd0: // a note area's frame marks
+        case 0xfdd1:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
 void NotesDay::save(const QString& currentDir, const QString& text) const

@@ -27,8 +27,9 @@ void writeDayNotes(const QString& currentDir, const QDateTime& day, const QStrin
 // without notes keeps it, and the day's notes are saved in it.
 class NotesDay {
 public:
-    // Turns to day and gives its notes, lines ended by "\n" as a note area has them, or
-    // "" when it has none.
+    // Turns to day and gives its notes as a note area gives them back (lines ended by
+    // "\n", line and paragraph separators as new lines, no-break spaces as blanks), or ""
+    // when it has none.
     QString turnTo(const QString& currentDir, const QDateTime& day);
     void save(const QString& currentDir, const QString& text) const;
     const QDateTime& day() const { return m_day; }

@@ -1,3 +1,4 @@
+#include "DayNotes.h"
 #include "LocationPanel.h"
 #include "NoteFiles.h"
 #include "StorePickedFixture.h"
@@ -101,6 +102,21 @@ TEST_F(NotesWindow, AMessageLandsAsAMessageNoteAndReplacesTheLastOne)
     memo()->clear();
     click(ui::kSendNoteButton);
     EXPECT_EQ(state->logLines().size(), logSize);
+}
+
+// Today's notes, signed from the store card before the notes tab was ever opened, are
+// shown and sent as the note area has them: a line separator is a new line, a no-break
+// space a blank.
+TEST_F(NotesWindow, TodaysNotesSignedBeforeTheTabOpensAreSentAsShown)
+{
+    writeFile(dayText(clock.now()), u"one\u2028two\u00A0three"_s.toUtf8());
+    StorePickedFixture::startWithStore(kProfile);
+    click(ui::kWhatsAppStoreButton);
+    openTab(ui::kNotesTab);
+    const QString signature = texts::signature + u"Ali"_s;
+    EXPECT_EQ(memo()->toPlainText(), u"one\ntwo three\n\n"_s + signature);
+    click(ui::kSendNoteButton);
+    EXPECT_EQ(remote(u"0999.dddd"_s), noteBytes({u"one"_s, u"two three"_s, QString(), signature}));
 }
 
 TEST_F(NotesWindow, AFailedSendKeepsTheStagingFileAndStillLogs)
