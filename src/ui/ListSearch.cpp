@@ -8,6 +8,14 @@
 
 namespace nuvo {
 
+void offerClearButtonFromFirstLetter(QLineEdit* search)
+{
+    QObject::connect(search, &QLineEdit::textChanged, search, [search](const QString& text) {
+        if (!text.isEmpty())
+            search->setClearButtonEnabled(true);
+    });
+}
+
 QLineEdit* makeListSearch(const QString& objectName, QAbstractItemView* list,
                           QAbstractItemModel* source, const QString& whenEmpty)
 {
@@ -16,12 +24,7 @@ QLineEdit* makeListSearch(const QString& objectName, QAbstractItemView* list,
     // The placeholder is what a screen reader announces for an empty field.
     search->setPlaceholderText(texts::search);
     search->setAccessibleName(texts::search);
-    // The clear button comes with the first letter: the style reads its picture
-    // through an image plugin, which start-up need not load.
-    QObject::connect(search, &QLineEdit::textChanged, search, [search](const QString& text) {
-        if (!text.isEmpty())
-            search->setClearButtonEnabled(true);
-    });
+    offerClearButtonFromFirstLetter(search);
     auto* filter = new FoldedFilterModel(list);
     filter->setSourceModel(source);
     list->setModel(filter);

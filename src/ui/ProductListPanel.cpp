@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Guard.h"
+#include "ListSearch.h"
 #include "Platform.h"
 #include "ProductDelegate.h"
 #include "ProductListModel.h"
@@ -70,7 +71,7 @@ ProductListPanel::ProductListPanel(Platform& platform, const AppState& state,
     m_search->setObjectName(QStringLiteral("ListViewBottomDetailSearch"));
     m_search->setAccessibleName(texts::search);
     m_search->setPlaceholderText(texts::search);
-    m_search->setClearButtonEnabled(true);
+    offerClearButtonFromFirstLetter(m_search);
     column->addWidget(m_search);
 
     m_products = new ProductListModel(this);

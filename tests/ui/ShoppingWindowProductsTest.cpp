@@ -1,8 +1,10 @@
 #include "ShoppingWindowFixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +80,23 @@ TEST_F(ShoppingWindow, ALetterThatKeepsEveryEntryKeepsTheList)
     EXPECT_EQ(products()->currentIndex().row(), 1) << "the same entries are listed";
     QTest::keyClicks(search, u"0"_s);
     EXPECT_EQ(productTexts(), QStringList{u"مجموعة 10"_s});
+}
+
+// The search box offers its clear button once something is typed; pressing it lists
+// every entry again.
+TEST_F(ShoppingWindow, TheSearchsClearButtonComesWithTheFirstLetterAndEmptiesIt)
+{
+    openShop(keyedCatalogue(11, 0));
+    auto* search = shopChild<QLineEdit>(ui::kProductSearch);
+    const auto clearButton = [search] { return search->findChild<QToolButton*>(); };
+    EXPECT_TRUE(clearButton() == nullptr || !clearButton()->isVisible());
+    QTest::keyClicks(search, u"10"_s);
+    EXPECT_EQ(productTexts().size(), 1);
+    ASSERT_NE(clearButton(), nullptr);
+    ASSERT_TRUE(clearButton()->isVisible());
+    QTest::mouseClick(clearButton(), Qt::LeftButton);
+    EXPECT_EQ(search->text(), QString());
+    EXPECT_EQ(productTexts().size(), 11);
 }
 
 TEST_F(ShoppingWindow, CompactCatalogueAndOwnerMode)
