@@ -57,8 +57,10 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
         }
         m_bodyEnded = true;
         // The handler goes on as soon as the transfer ends; the poller only reports progress.
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        // The slot is named, not a lambda: Qt's event queue orders the call after this
+        // thread's writes through locks ThreadSanitizer cannot see, so the waiting thread
+        // reads nothing of ours that this thread made for the call.
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     });
     QTimer poller;
     poller.setInterval(kPollMilliseconds);
