@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include <chrono>
-#include <thread>
+#include <utility>
 
 namespace nuvo {
 
@@ -31,7 +31,45 @@ TransferWorker::TransferWorker(QObject* parent)
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { cancel(true); });
 }
 
-TransferWorker::~TransferWorker() = default;
+TransferWorker::~TransferWorker()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void TransferWorker::serve()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || m_body; });
+        if (!m_body)
+            return;
+        const std::function<void()>& body = *m_body;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            body();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        m_failure = failure;
+        m_body = nullptr;
+        m_bodyEnded = true;
+        // The handler goes on as soon as the transfer ends; the poller only reports progress.
+        // The slot is named, not a lambda: Qt's event queue orders the call after this
+        // thread's writes through locks ThreadSanitizer cannot see, so the waiting thread
+        // reads nothing of ours that this thread made for the call.
+        QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
+        m_wake.notify_all();
+    }
+}
 
 void TransferWorker::run(const QString& title, const std::function<void()>& body)
 {
@@ -47,21 +85,16 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     m_bodyEnded = false;
     Q_EMIT started(title);
 
-    std::exception_ptr failure;
     QEventLoop loop;
-    std::thread worker([&] {
-        try {
-            body();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        m_bodyEnded = true;
-        // The handler goes on as soon as the transfer ends; the poller only reports progress.
-        // The slot is named, not a lambda: Qt's event queue orders the call after this
-        // thread's writes through locks ThreadSanitizer cannot see, so the waiting thread
-        // reads nothing of ours that this thread made for the call.
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-    });
+    {
+        const std::lock_guard lock(m_mutex);
+        m_body = &body;
+        m_failure = nullptr;
+        m_loop = &loop;
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { serve(); });
+    }
+    m_wake.notify_all();
     QTimer poller;
     poller.setInterval(kPollMilliseconds);
     connect(&poller, &QTimer::timeout, this, &TransferWorker::poll);
@@ -72,7 +105,13 @@ void TransferWorker::run(const QString& title, const std::function<void()>& body
     // The loop also ends when the program quits; the transfer ends with it.
     if (!m_bodyEnded)
         cancel(true);
-    worker.join();
+    std::exception_ptr failure;
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return !m_body; });
+        failure = std::exchange(m_failure, nullptr);
+        m_loop = nullptr;
+    }
 
     const bool wasCancelled = m_state.load() == Cancelled;
     m_state = Idle;

@@ -4,8 +4,13 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
+
+class QEventLoop;
 
 namespace nuvo {
 
@@ -93,6 +98,18 @@ Q_SIGNALS:
 private:
     enum State { Idle, Running, Cancelled, Committed };
     void poll();
+    // The worker thread: runs each body handed to it, then waits for the next.
+    void serve();
+
+    // The thread is made with the first transfer and kept: a new thread for each
+    // transfer waits longer for the processor on a busy machine than a waiting one.
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    const std::function<void()>* m_body = nullptr;
+    std::exception_ptr m_failure;
+    QEventLoop* m_loop = nullptr;
+    bool m_stopping = false;
 
     bool m_running = false;
     const QObject* m_owner = nullptr;
