@@ -22,6 +22,16 @@ bool isBlankLine(QStringView line)
 
 } // namespace
 
+void StoreCardTexts::takeSetTexts(const StoreCardTexts& later)
+{
+    for (auto field :
+         {&StoreCardTexts::headline, &StoreCardTexts::description, &StoreCardTexts::shoppingAt,
+          &StoreCardTexts::customerAt, &StoreCardTexts::storeAt, &StoreCardTexts::messagePrompt}) {
+        if (later.*field)
+            this->*field = later.*field;
+    }
+}
+
 void deriveOwnerCodes(const QString& v, QString& ownerCode, QString& secondCode)
 {
     const QString w = v.mid(30, 99);

@@ -16,6 +16,9 @@ struct StoreCardTexts {
     std::optional<QString> customerAt;    // "حاليا موقع:" + customer name
     std::optional<QString> storeAt;       // "حاليا موقع:" + store name
     std::optional<QString> messagePrompt; // "اكنب رسالة" when the record has a mobile number
+
+    // Takes each text a later card set; what it lacks stays as shown before.
+    void takeSetTexts(const StoreCardTexts& later);
 };
 
 // The owner code and second code derived from a "2_6" value.

@@ -124,7 +124,7 @@ void MainWindow::buildNotesTab(QWidget* tab)
         [this] { return m_location->periodicSending(); }, tab);
     m_location = new LocationPanel(
         m_platform, m_state, m_notes, transfers, [this] { return m_profilePanel->profile(); }, tab);
-    m_location->showCard(m_placesShown);
+    m_location->showCard(m_cardShown);
     column->addWidget(m_messages);
     auto* tools = new QHBoxLayout;
     tools->setSpacing(4);
@@ -171,19 +171,11 @@ void MainWindow::wirePanels()
         // A store read is about to be shown on its card.
         m_storeCardPage->build();
         m_storeCard->showCard(card);
-        keepPlaces(card);
+        m_cardShown.takeSetTexts(card);
+        if (m_location)
+            m_location->showCard(m_cardShown);
     });
     connect(m_storeList, &StoreListPanel::storeCardWanted, this, &MainWindow::showStoreCard);
-}
-
-void MainWindow::keepPlaces(const StoreCardTexts& card)
-{
-    if (card.customerAt)
-        m_placesShown.customerAt = card.customerAt;
-    if (card.storeAt)
-        m_placesShown.storeAt = card.storeAt;
-    if (m_location)
-        m_location->showCard(card);
 }
 
 void MainWindow::turnSensorOn()

@@ -56,8 +56,6 @@ private:
     void buildNotesTab(QWidget* tab);
     void buildStoreCardTab(QWidget* tab, OrderOutbox& outbox);
     void wirePanels();
-    // The store's places for the notes tab, which may be made after the store is read.
-    void keepPlaces(const StoreCardTexts& card);
     void turnSensorOn();
     void start();
 
@@ -67,7 +65,8 @@ private:
     NoteExchange m_notes;
     ProfileFile m_profileFile;
     NotesDay m_notesDay;
-    StoreCardTexts m_placesShown;
+    // The cards read so far, as shown: the notes tab, made later, shows the store's places.
+    StoreCardTexts m_cardShown;
     Navigation m_navigation;
     bool m_backgroundFilled = false;
     bool m_showingStoreCard = false;
