@@ -1,6 +1,9 @@
-// Start-up: the program from its launch to the main window's first finished paint
-// (then it ends), beside a minimal Qt Widgets program built the same way and
-// ended the same way. All run as processes, in an empty working folder. An extra
+// Start-up: the program from its launch to the main window's first finished paint,
+// beside a minimal Qt Widgets program built the same way and ended the same way.
+// All run as processes, in an empty working folder; each tells through a pipe when
+// its first paint has finished, and the time stops there: how long a program
+// takes to end is not start-up (the minimal program reads the system's font
+// configuration only while it ends). An extra
 // line compares with the minimal program showing one Arabic caption: the part of
 // start-up that any text on the screen costs (the system's font configuration,
 // the faces and their shaping) is in that program too.
@@ -8,6 +11,10 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <string>
+
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,14 +31,30 @@ void launch(benchmark::State& state, const char* program)
         return;
     }
     for (auto _ : state) {
+        int painted[2];
+        // Only the write end is the child's; the read end closes in it at exec.
+        if (pipe(painted) != 0 || fcntl(painted[0], F_SETFD, FD_CLOEXEC) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        setenv("NUVOMART_FIRST_PAINT_FD", std::to_string(painted[1]).c_str(), 1);
         const char* argv[] = {program, nullptr};
         pid_t pid = 0;
         int status = 0;
-        if (posix_spawn(&pid, program, nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
-            waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program did not end cleanly");
+        const auto start = std::chrono::steady_clock::now();
+        const bool spawned =
+            posix_spawn(&pid, program, nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
+        close(painted[1]);
+        char byte = 0;
+        const bool paintDone = spawned && read(painted[0], &byte, 1) == 1;
+        const auto painting = std::chrono::steady_clock::now() - start;
+        close(painted[0]);
+        if (!paintDone || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not paint and end cleanly");
             break;
         }
+        state.SetIterationTime(std::chrono::duration<double>(painting).count());
     }
 }
 
@@ -48,9 +71,9 @@ void BM_Nuvomart(benchmark::State& state)
     launch(state, NUVOMART_PROGRAM);
 }
 
-BENCHMARK(BM_MinimalWidgetsProgram)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_MinimalArabicCaption)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_Nuvomart)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_MinimalWidgetsProgram)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
+BENCHMARK(BM_MinimalArabicCaption)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
+BENCHMARK(BM_Nuvomart)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
 
 } // namespace
 
