@@ -5,6 +5,8 @@
 #include "CurlFtpClient.h"
 #include "FtpServer.h"
 #include "LibZipReader.h"
+#include "NoteExchange.h"
+#include "NoteFiles.h"
 #include "Platform.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
@@ -191,6 +193,37 @@ TEST_F(HostileServer, TheLedgerIsNeitherLostHereNorThere)
     EXPECT_EQ(dialogs.messages(), QStringList{u"file not exist at all."_s});
     EXPECT_EQ(fileBytes(local(u"gnledger.xml"_s)), "sent ledger") << "the local ledger stays whole";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"gnledger.xml"_s});
+}
+
+// A SIZE reply smaller than the file (a file still growing on the server, or a
+// server that lies) must not make the first bytes pass for the whole file: the
+// local ledger would be replaced by half a ledger, and a message deleted on the
+// server once half of it is here.
+TEST_F(HostileServer, ASizeTheServerUnderstatesIsNotTakenForTheWholeFile)
+{
+    serve({u"--understate-size"_s});
+    const QByteArray ledger = "<ledger><entry>1</entry><entry>2</entry></ledger>";
+    EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, ledger));
+    EXPECT_TRUE(putFile(local(u"gnledger.xml"_s), "local ledger"));
+    const bool fetched = shown(dialogs, exchange->fetchLedger());
+    EXPECT_EQ(fileBytes(local(u"gnledger.xml"_s)), fetched ? ledger : "local ledger")
+        << "the local ledger is replaced only by the whole one";
+
+    const QByteArray message = "\xEF\xBB\xBF"
+                               "a message from the store, in two lines\r\nsecond";
+    const QString name = u"0999"_s + noteExtension(NoteKind::Message, false);
+    EXPECT_TRUE(putFile(folder() + name, message));
+    NoteExchange notes(state, *storeServer);
+    dialogs.clear();
+    const bool received = shown(dialogs, notes.fetchNote(NoteKind::Message));
+    if (received) {
+        EXPECT_EQ(fileBytes(local(u"ttmp.doc"_s)), message) << "what was received is whole";
+    }
+    EXPECT_TRUE(received || QFile::exists(folder() + name))
+        << "a message not received whole stays on the server";
+    EXPECT_FALSE(!QFile::exists(folder() + name) && fileBytes(local(u"ttmp.doc"_s)) != message)
+        << "the server's copy is gone and this device holds "
+        << fileBytes(local(u"ttmp.doc"_s)).size() << " of its " << message.size() << " bytes";
 }
 
 TEST_F(HostileServer, ADownloadWhoseLastReplyNeverComesIsNotMissing)

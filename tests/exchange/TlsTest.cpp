@@ -200,6 +200,23 @@ TEST_F(FtpOverTls, ACertificateThatFailsVerificationFailsTheConnection)
     }
 }
 
+// A server that takes AUTH TLS and then refuses to protect the data connections
+// (PROT P) would get the order's bytes, names and mobile numbers in clear.
+TEST_F(FtpOverTls, AServerThatRefusesProtectedDataGetsNoFileInClear)
+{
+    FtpServer server(FtpServerSetup{{}, s_trusted.serverPem, true, {u"--refuse"_s, u"PROT"_s}});
+    QDir().mkpath(server.publicHtml() + u"/store1"_s);
+    for (const FtpTls tls : {FtpTls::WhenOffered, FtpTls::Required}) {
+        SCOPED_TRACE(tls == FtpTls::Required ? "required" : "when offered");
+        use(server, tls, s_trusted.trusted());
+        const QString name = tls == FtpTls::Required ? u"09331.htms"_s : u"09330.htms"_s;
+        sendOrder(name, "order of a customer, with a mobile number");
+        EXPECT_FALSE(QFile::exists(server.publicHtml() + u"/store1/"_s + name))
+            << "the order crossed an unprotected data connection: "
+            << server.commandLog().toStdString();
+    }
+}
+
 TEST_F(FtpOverTls, ThePasswordNeverCrossesTheWireInClear)
 {
     FtpServer server(FtpServerSetup{{}, s_trusted.serverPem, false, {}});

@@ -12,6 +12,9 @@ Hostile and failing servers, for the fault tests:
   --short-downloads   RETR sends only the first half of a file, then "226" (SIZE tells the truth)
   --no-final-reply    RETR sends the whole file and never says "226"
   --no-rename-over    RNTO onto a name that exists is refused, as some servers do
+  --short-uploads     an upload keeps only its first half, and the server still says "226"
+  --understate-size   SIZE answers half a file's size, as for a file that grows while it
+                      is fetched; RETR still sends the whole file and "226"
   --rate BYTES        data connections move at most that many bytes a second each way,
                       in small steps (a slow server; with --refuse SIZE a trickling one)
 
@@ -22,6 +25,7 @@ command it receives into that file (a password shows as "******").
 import argparse
 import io
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -61,6 +65,8 @@ def main():
     parser.add_argument("--short-downloads", action="store_true")
     parser.add_argument("--no-final-reply", action="store_true")
     parser.add_argument("--no-rename-over", action="store_true")
+    parser.add_argument("--understate-size", action="store_true")
+    parser.add_argument("--short-uploads", action="store_true")
     parser.add_argument("--tls-certificate", default="")
     parser.add_argument("--log", default="")
     args = parser.parse_args()
@@ -122,6 +128,16 @@ def main():
                 self._rnfr = None
                 return
             return base.ftp_RNTO(self, path)
+
+        def on_file_received(self, file):
+            if args.short_uploads:
+                os.truncate(file, os.path.getsize(file) // 2)
+
+        def ftp_SIZE(self, path):
+            if args.understate_size and self.fs.isfile(path):
+                self.respond("213 %d" % (self.fs.getsize(path) // 2))
+                return
+            return base.ftp_SIZE(self, path)
 
     Handler.proto_cmds = {k: v for k, v in base.proto_cmds.items() if k not in args.refuse}
     Handler.dtp_handler = Dtp

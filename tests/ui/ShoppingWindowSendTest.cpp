@@ -127,6 +127,29 @@ TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetry
     EXPECT_EQ(outbox->waitingCount(), 0);
 }
 
+// A server that keeps half of an upload and still answers 226 (a full disk or a quota
+// it does not own up to): half an order must not be put under the order's name and
+// reported as sent.
+TEST_F(ShoppingWindow, AnUploadTheServerKeepsOnlyHalfOfIsNotReportedAsSent)
+{
+    openShop();
+    FtpServer halving(QString(), {u"--short-uploads"_s});
+    QDir().mkpath(halving.publicHtml() + u"/nour"_s);
+    platform.account = halving.account();
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
+    const QByteArray whole = orderFile({{u"100"_s, u"1"_s}}, u"500"_s);
+
+    click(shop.get(), ui::kSendOrderButton);
+    const QString remote = halving.publicHtml() + u"/nour/0999123456.htms"_s;
+    EXPECT_FALSE(QFile::exists(remote) && readFileBytes(remote) != whole)
+        << "the store holds " << readFileBytes(remote).size() << " of the order's " << whole.size()
+        << " bytes under its name";
+    EXPECT_FALSE(dialogs.messages().join(u'\n').contains(texts::orderSent))
+        << dialogs.messages().join(u'\n').toStdString();
+}
+
 TEST_F(ShoppingWindow, AMissingMobileIsRefusedAndTheMainWindowOffersItsField)
 {
     openShop();

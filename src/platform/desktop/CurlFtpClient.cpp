@@ -115,6 +115,7 @@ void CurlFtpClient::prepare(const QByteArray& url)
     curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &CurlFtpClient::onProgress);
     curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
     m_replies.clear();
+    m_announced = -1;
 }
 
 // Every step sets the same TLS options: libcurl reuses the control connection
@@ -144,17 +145,47 @@ size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self)
     QByteArray line(data, qsizetype(size * count));
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    static_cast<CurlFtpClient*>(self)->m_replies.append(line);
+    auto* client = static_cast<CurlFtpClient*>(self);
+    // Only the SIZE asked by askSize() is answered with 213 in a step.
+    if (line.startsWith("213 ") && client->m_announced < 0) {
+        bool number = false;
+        const qint64 announced = line.mid(4).trimmed().toLongLong(&number);
+        if (number && announced >= 0)
+            client->m_announced = announced;
+    }
+    if (client->m_lastCommand.startsWith("PROT") && !line.startsWith('2') && line.size() > 3 &&
+        line.at(3) == ' ')
+        client->m_protectionRefused = true;
+    client->m_replies.append(line);
     return size * count;
+}
+
+int CurlFtpClient::onTraffic(CURL*, int kind, char* data, size_t size, void* self)
+{
+    if (kind == CURLINFO_HEADER_OUT)
+        static_cast<CurlFtpClient*>(self)->m_lastCommand = QByteArray(data, qsizetype(size));
+    return 0;
+}
+
+curl_slist* CurlFtpClient::askSize(const QString& remotePath)
+{
+    const QByteArray name = remotePath.mid(remotePath.lastIndexOf(u'/') + 1).toUtf8();
+    // A line break in a name would end the command and start another. A refused
+    // SIZE ("*") does not fail the step: the size is then unknown, as before.
+    if (name.contains('\r') || name.contains('\n') || name.contains('\0'))
+        return nullptr;
+    return curl_slist_append(nullptr, ("*SIZE " + name).constData());
 }
 
 int CurlFtpClient::onProgress(void* self, long long dltotal, long long dlnow, long long ultotal,
                               long long ulnow)
 {
     auto* client = static_cast<CurlFtpClient*>(self);
-    client->m_stepSize = std::max(dltotal, ultotal);
+    const qint64 total =
+        dltotal + ultotal > 0 ? dltotal + ultotal : std::max<qint64>(client->m_announced, 0);
+    client->m_stepSize = std::max<qint64>({dltotal, ultotal, client->m_announced});
     if (client->m_progress)
-        client->m_progress(dlnow + ulnow, dltotal + ultotal);
+        client->m_progress(dlnow + ulnow, total);
     return client->mustStop() ? 1 : 0;
 }
 
@@ -223,10 +254,24 @@ bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
     const bool askFeatures = m_featuresOf != m_base;
     curl_slist* feat = askFeatures ? curl_slist_append(nullptr, "*FEAT") : nullptr;
     curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, feat);
+    // libcurl goes on with open data connections when a server that took AUTH TLS
+    // refuses PROT P; the login's commands are watched to end the connection then.
+    m_lastCommand.clear();
+    m_protectionRefused = false;
+    if (m_tls != FtpTls::Off) {
+        curl_easy_setopt(m_easy, CURLOPT_DEBUGFUNCTION, &CurlFtpClient::onTraffic);
+        curl_easy_setopt(m_easy, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(m_easy, CURLOPT_VERBOSE, 1L);
+    }
     const bool ok = perform();
     curl_slist_free_all(feat);
+    m_lastCommand.clear();
     if (!ok)
         return false;
+    if (m_protectionRefused) {
+        close();
+        return false;
+    }
     m_connected = true;
     char* entry = nullptr;
     if (curl_easy_getinfo(m_easy, CURLINFO_FTP_ENTRY_PATH, &entry) != CURLE_OK || !entry)
@@ -296,26 +341,31 @@ bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath
     prepare(urlFor(remotePath, false));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &writeToFile);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &file);
+    // libcurl would stop reading at the size SIZE gave and call the file whole: a
+    // server that understates it (a file still being written there) would pass its
+    // first bytes for the whole file. The size is asked here instead, and the end
+    // of the data connection ends the file; the two must agree.
+    curl_easy_setopt(m_easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    curl_slist* size = askSize(remotePath);
+    curl_easy_setopt(m_easy, CURLOPT_PREQUOTE, size);
     bool ok = perform();
+    curl_slist_free_all(size);
     const bool written = file.error() == QFileDevice::NoError;
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
         return false;
     }
-    if (!ok) {
-        // Every announced byte arrived and only the server's last reply is missing.
-        curl_off_t announced = -1;
-        curl_off_t received = 0;
-        curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-        const bool started = std::any_of(m_replies.cbegin(), m_replies.cend(), [](const auto& l) {
-            return l.startsWith("150") || l.startsWith("125");
-        });
-        ok = started && announced >= 0 && received == announced &&
-             m_lastResult != CURLE_PARTIAL_FILE;
-    }
-    return ok;
+    curl_off_t received = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    const bool asAnnounced = m_announced >= 0 && received == m_announced;
+    if (ok)
+        return m_announced < 0 || asAnnounced;
+    // Every announced byte arrived and only the server's last reply is missing.
+    const bool started = std::any_of(m_replies.cbegin(), m_replies.cend(), [](const auto& l) {
+        return l.startsWith("150") || l.startsWith("125");
+    });
+    return started && asAnnounced && m_lastResult != CURLE_PARTIAL_FILE;
 }
 
 bool CurlFtpClient::send(const QString& localPath, const QString& remotePath, bool append)
@@ -334,12 +384,17 @@ bool CurlFtpClient::send(const QString& localPath, const QString& remotePath, bo
     curl_easy_setopt(m_easy, CURLOPT_READFUNCTION, &readFromFile);
     curl_easy_setopt(m_easy, CURLOPT_READDATA, &file);
     curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    // A server may keep part of a file and still answer 226 (a full disk it does not
+    // own up to): a new file's size is asked back, and must be what was sent.
+    curl_slist* size = append ? nullptr : askSize(remotePath);
+    curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, size);
     const bool ok = perform();
+    curl_slist_free_all(size);
     if (file.error() != QFileDevice::NoError) {
         m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
         return false;
     }
-    return ok;
+    return ok && (m_announced < 0 || m_announced == file.size());
 }
 
 bool CurlFtpClient::append(const QString& localPath, const QString& remotePath)
