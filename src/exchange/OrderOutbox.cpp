@@ -36,6 +36,7 @@ QByteArray encodeEntry(const KeptOrder& order)
     o[QStringLiteral("total")] = order.total;
     o[QStringLiteral("logRecord")] = QJsonArray::fromStringList(order.logRecord);
     o[QStringLiteral("document")] = QString::fromLatin1(order.document.toBase64());
+    o[QStringLiteral("mayBeOnServer")] = order.mayBeOnServer;
     return QJsonDocument(o).toJson();
 }
 
@@ -53,6 +54,8 @@ bool decodeEntry(const QByteArray& bytes, KeptOrder& order)
     order.made =
         QDateTime::fromString(o.value(QStringLiteral("made")).toString(), Qt::ISODateWithMs);
     order.total = o.value(QStringLiteral("total")).toString();
+    // Entries kept before this was recorded may be on the server, as was assumed then.
+    order.mayBeOnServer = o.value(QStringLiteral("mayBeOnServer")).toBool(true);
     for (const QJsonValue& line : o.value(QStringLiteral("logRecord")).toArray())
         order.logRecord << line.toString();
     const auto document =
@@ -268,6 +271,12 @@ OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order, QStringList& t
         m_server.upload(m_server.binaryClient(), FolderKind::Store, order.folders, local,
                         order.name, true, texts::sendingWaitingOrders);
     told += sent.messages;
+    if (sent.result != StoreServer::UploadOutcome::Sent && m_server.lastUploadAskedRename() &&
+        !order.mayBeOnServer) {
+        KeptOrder asked = order;
+        asked.mayBeOnServer = true;
+        writeFileAtomic(folder() + order.file, encodeEntry(asked));
+    }
     switch (sent.result) {
     case StoreServer::UploadOutcome::Sent:
         return Attempt::Sent;
@@ -283,7 +292,11 @@ OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order, QStringList& t
         return Attempt::Failed;
     }
     // A file of that name is there: this order, sent before while its reply was lost,
-    // or another one. Only the same bytes make it this one.
+    // or another one. Only the same bytes make it this one, and only when a try got
+    // as far as the rename: an order that never reached the server is not there, even
+    // when an earlier order of the same cart is.
+    if (!order.mayBeOnServer)
+        return Attempt::Conflict;
     const StoreServer::TransferResult fetched =
         m_server.downloadWhole(m_server.binaryClient(), FolderKind::Store, order.folders,
                                order.name, theirs, texts::sendingWaitingOrders);

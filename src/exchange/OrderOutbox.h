@@ -28,6 +28,9 @@ struct KeptOrder {
     QStringList logRecord; // appended to the local log once the order is on the server
     QByteArray document;   // the exact bytes the store receives
     QDateTime sentAt;      // null while the order waits
+    // Whether a try asked the server to rename the order into place and had no
+    // answer: only then can a file of its name on the server be this order.
+    bool mayBeOnServer = false;
 };
 
 // Orders that could not be sent, one file per order in "outbox/" of the data

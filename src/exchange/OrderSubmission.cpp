@@ -74,7 +74,7 @@ Outcome<OrderSubmission::Result> OrderSubmission::sendOrder(OrderKind kind, Cart
         try {
             m_outbox.keep({QString(), name, store.storeNumber, store.storeName,
                            remoteStoreOf(store), now, cart.totalText(), logRecord,
-                           readFileBytes(local), QDateTime()});
+                           readFileBytes(local), QDateTime(), m_server.lastUploadAskedRename()});
         } catch (const FileError& e) {
             // The customer hears why it was not sent as well as why it was not kept.
             throw e.toldAfter(outcome.messages);

@@ -189,9 +189,13 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     m_partlySentBy = &client;
     m_partlySent = temporary;
     TransferOutcome outcome = TransferOutcome::Transferred;
-    if (!client.store(localPath, temporary)) {
+    const bool stored = client.store(localPath, temporary);
+    // From the commit on the rename is asked for, and the file may take its name on
+    // the server although no reply says so.
+    m_renameAsked = stored && m_worker.commit();
+    if (!stored) {
         outcome = failure(client, TransferOutcome::FileMissing);
-    } else if (!m_worker.commit()) {
+    } else if (!m_renameAsked) {
         // Cancelled with the whole file on the server: it is not published.
         outcome = TransferOutcome::FileMissing;
     } else if (client.rename(temporary, m_lastRemotePath)) {
@@ -323,6 +327,7 @@ StoreServer::UploadResult StoreServer::upload(FtpClient& client, FolderKind kind
 {
     TransferOutcome failed = TransferOutcome::Transferred;
     UploadOutcome outcome = UploadOutcome::Sent;
+    m_renameAsked = false;
     onWorker(title, [&] {
         if (open(client, kind, store, name, failed)) {
             bool ok = true;
@@ -347,6 +352,7 @@ StoreServer::UploadResult StoreServer::replace(FtpClient& client, FolderKind kin
     if (!QFile::exists(localPath))
         return {UploadOutcome::NothingToSend, {}};
     TransferOutcome failed = TransferOutcome::Transferred;
+    m_renameAsked = false;
     onWorker(title, [&] {
         if (open(client, kind, store, name, failed))
             failed = publish(client, localPath, true);

@@ -91,6 +91,10 @@ public:
     UploadResult upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
                         const QString& localPath, const QString& name, bool refuseExisting,
                         const QString& title = texts::transferring);
+    // Whether the last upload or replace asked the server to rename the sent file
+    // into place: only then can the file be there although the upload failed (its
+    // reply was lost).
+    bool lastUploadAskedRename() const { return m_renameAsked; }
 
     // Publishes localPath as name so that it replaces a file of that name: the
     // whole upload is renamed over it, or, where the server will not rename over
@@ -160,6 +164,7 @@ private:
     FtpLocalFailure m_localFailure;
     bool m_sending = false;
     bool m_reached = false;
+    bool m_renameAsked = false;
 };
 
 } // namespace nuvo

@@ -12,6 +12,7 @@ Hostile and failing servers, for the fault tests:
   --short-downloads   RETR sends only the first half of a file, then "226" (SIZE tells the truth)
   --no-final-reply    RETR sends the whole file and never says "226"
   --no-rename-over    RNTO onto a name that exists is refused, as some servers do
+  --silent-rename     RNTO renames, then the connection drops before the reply
   --short-uploads     an upload keeps only its first half, and the server still says "226"
   --understate-size   SIZE answers half a file's size, as for a file that grows while it
                       is fetched; RETR still sends the whole file and "226"
@@ -65,6 +66,7 @@ def main():
     parser.add_argument("--short-downloads", action="store_true")
     parser.add_argument("--no-final-reply", action="store_true")
     parser.add_argument("--no-rename-over", action="store_true")
+    parser.add_argument("--silent-rename", action="store_true")
     parser.add_argument("--understate-size", action="store_true")
     parser.add_argument("--short-uploads", action="store_true")
     parser.add_argument("--tls-certificate", default="")
@@ -123,6 +125,11 @@ def main():
                 self.fs.cwd = "/" + args.start_in.strip("/")
 
         def ftp_RNTO(self, path):
+            if args.silent_rename and self._rnfr:
+                source, self._rnfr = self._rnfr, None
+                self.run_as_current_user(self.fs.rename, source, path)
+                self.close()
+                return
             if args.no_rename_over and self.fs.lexists(path):
                 self.respond("550 Target exists.")
                 self._rnfr = None

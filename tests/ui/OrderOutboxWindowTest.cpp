@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -106,36 +107,113 @@ TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsN
     const QByteArray kept = orderFile({{u"100"_s, u"1"_s}}, u"500"_s);
     const struct {
         const char* what;
+        bool replyLost; // kept because the rename's reply never came, not the server down
         QByteArray onServer;
         QStringList messages;
         int waiting;
     } cases[] = {
-        {"the reply of an earlier send was lost", kept, {texts::waitingOrdersSent.arg(1)}, 0},
+        {"the reply of an earlier send was lost", true, kept, {texts::waitingOrdersSent.arg(1)}, 0},
         {"same size, other bytes",
+         true,
          QByteArray(kept).replace("500", "900"),
          {u"الطلب موجود من قبل 0999123456.htms"_s},
          1},
-        {"another order", "an order made elsewhere", {u"الطلب موجود من قبل 0999123456.htms"_s}, 1},
+        {"another order",
+         true,
+         "an order made elsewhere",
+         {u"الطلب موجود من قبل 0999123456.htms"_s},
+         1},
+        {"the same bytes, but kept while the server was down",
+         false,
+         kept,
+         {u"الطلب موجود من قبل 0999123456.htms"_s},
+         1},
     };
-    const QString remote = storeFolder() + u"0999123456.htms"_s;
     for (const auto& c : cases) {
-        QFile::remove(remote);
         for (const QString& file : outboxFiles())
             QFile::remove(outbox->folder() + file);
-        serverDown();
+        // A server that renames the sent order into place and drops the connection
+        // before it answers.
+        FtpServer silent(QString(), {u"--silent-rename"_s});
+        const QString folder = c.replyLost ? silent.publicHtml() + u"/nour/"_s : storeFolder();
+        const QString remote = folder + u"0999123456.htms"_s;
+        QDir().mkpath(folder);
+        QFile::remove(remote);
+        if (c.replyLost)
+            platform.account = silent.account();
+        else
+            serverDown();
         order(u"مادة 100"_s);
         ASSERT_EQ(outbox->waitingCount(), 1) << c.what;
+        if (c.replyLost) {
+            ASSERT_EQ(readFileBytes(remote), kept) << c.what << ": renamed before the drop";
+        }
         writeFileAtomic(remote, c.onServer);
-        platform.account = server.account();
+        platform.account = c.replyLost ? silent.account() : server.account();
         dialogs.clear();
         click(shop.get(), ui::kSendWaitingOrdersButton);
         EXPECT_EQ(dialogs.messages(), c.messages) << c.what;
         EXPECT_EQ(outbox->waitingCount(), c.waiting) << c.what;
         EXPECT_EQ(readFileBytes(remote), c.onServer) << c.what << ": the server's file stays";
-        EXPECT_EQ(QDir(storeFolder()).entryList({u"*.htms"_s, u"*.part"_s}, QDir::Files),
+        EXPECT_EQ(QDir(folder).entryList({u"*.htms"_s, u"*.part"_s}, QDir::Files),
                   QStringList{u"0999123456.htms"_s})
             << c.what;
     }
+}
+
+// An order kept because the server could not be reached never got there: an earlier
+// order of the same cart still on the server is not this one, even byte for byte.
+TEST_F(OrderOutboxWindow, AKeptOrderIsNotTakenForSentBecauseAnEarlierOneLikeItIsThere)
+{
+    openShop();
+    order(u"مادة 100"_s);
+    const QString remote = storeFolder() + u"0999123456.htms"_s;
+    ASSERT_EQ(readFileBytes(remote), orderFile({{u"100"_s, u"1"_s}}, u"500"_s))
+        << "the first order is on the server, not yet taken by the store";
+    const QStringList logAfterFirst = state->logLines();
+
+    // The same cart again while the server cannot be reached: kept.
+    clock.set(clock.now().addSecs(3600));
+    serverDown();
+    order(u"مادة 100"_s);
+    ASSERT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}));
+    ASSERT_EQ(outbox->waitingCount(), 1);
+
+    platform.account = server.account();
+    dialogs.clear();
+    click(shop.get(), ui::kSendWaitingOrdersButton);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"الطلب موجود من قبل 0999123456.htms"_s})
+        << "as a direct send of the same order says";
+    EXPECT_EQ(outbox->waitingCount(), 1) << "the second order still waits";
+    EXPECT_EQ(state->logLines(), logAfterFirst) << "no second order logged as sent";
+}
+
+// Another order of the same name that is much larger than the kept one cannot be this
+// one: its size alone says so, and every try (one each 3 minutes in the background)
+// would otherwise bring the whole file onto the device again only to compare it.
+TEST_F(OrderOutboxWindow, AMuchLargerFileOfTheSameNameIsNotFetchedToBeCompared)
+{
+    openShop();
+    serverDown();
+    order(u"مادة 100"_s);
+    ASSERT_EQ(outbox->waitingCount(), 1);
+    FtpServerSetup setup;
+    setup.logCommands = true;
+    FtpServer back(setup);
+    ASSERT_TRUE(QDir().mkpath(back.publicHtml() + u"/nour"_s));
+    const QString remote = back.publicHtml() + u"/nour/0999123456.htms"_s;
+    writeFileAtomic(remote, QByteArray(32 << 20, 'x'));
+    platform.account = back.account();
+    qint64 moved = 0;
+    QObject::connect(&storeServer->transfers(), &TransferWorker::progressed,
+                     [&moved](qint64 done, qint64) { moved = std::max(moved, done); });
+    dialogs.clear();
+    click(shop.get(), ui::kSendWaitingOrdersButton);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"الطلب موجود من قبل 0999123456.htms"_s});
+    EXPECT_EQ(outbox->waitingCount(), 1);
+    EXPECT_FALSE(back.commandLog().contains("RETR 0999123456.htms"))
+        << "fetched " << moved << " bytes to compare with an order of "
+        << outbox->orders().first().document.size();
 }
 
 TEST_F(OrderOutboxWindow, OrdersKeptBeforeARestartAreListedAndSentAtStart)
