@@ -237,6 +237,9 @@ inline const QString waitingCount = QStringLiteral("طلبات معلقة: %1");
 inline const QString nothingToSend = QStringLiteral("الطلبية فارغة، لا يوجد ما يتم ارساله");
 inline const QString sentToStore = QStringLiteral("المتجر: ");
 inline const QString sentTotal = QStringLiteral("المجموع: ");
+// A catalogue price that is not a number: the store's to mend, not the customer's.
+inline const QString productWithoutPrice =
+    QStringLiteral("لا يمكن اضافة %1: سعره في قائمة المتجر \"%2\" ليس رقما.");
 inline const QString quantityRefused =
     QStringLiteral("الكمية يجب ان تكون رقما من 1 فما فوق. بقيت الكمية السابقة.");
 inline const QString emptyCart = QStringLiteral("الطلبية فارغة");

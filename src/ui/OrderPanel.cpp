@@ -354,12 +354,13 @@ void OrderPanel::submit(OrderKind kind)
         case OrderSubmission::Result::EmptyCart:
             break;
         case OrderSubmission::Result::Sent:
+        case OrderSubmission::Result::Kept:
+            // A kept order took its note and quantity with it, as a sent one does.
             m_note->clear();
             Q_EMIT orderSent();
             m_stamp->setText(mobile);
             break;
         case OrderSubmission::Result::Exists:
-        case OrderSubmission::Result::Kept:
         case OrderSubmission::Result::Failed:
             m_stamp->setText(mobile);
             break;

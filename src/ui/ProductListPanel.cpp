@@ -163,6 +163,8 @@ void ProductListPanel::showAllProducts()
 
 void ProductListPanel::openGroup(const QString& group)
 {
+    // The search found the group: its products are listed whole, not filtered by its name.
+    m_search->clear();
     m_group = group;
     m_level = ProductLevel;
     m_listingMode = ListingMode::Members;

@@ -97,6 +97,8 @@ void ProfilePanel::save(ProfileLines which) const
 
 void ProfilePanel::focusMobile()
 {
+    // A folded profile is unfolded: the field asked for must be there to type into.
+    show();
     m_mobileEdit->setFocus(Qt::OtherFocusReason);
 }
 

@@ -169,6 +169,8 @@ void StoreListPanel::pickEntry(const QModelIndex& index)
         Q_EMIT entryPicked();
         if (m_level == Level::Categories) {
             m_level = Level::Stores;
+            // The search found the category: its stores are listed whole.
+            m_listSearch->clear();
             m_listModel->clear();
             buildList([&](QList<ListEntry>& entries) {
                 m_directory.listStores(number, m_state.currentDir(), entries);

@@ -26,7 +26,9 @@ WaitingOrdersPanel::WaitingOrdersPanel(Platform& platform, OrderOutbox& outbox,
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListWaitingOrders"));
     m_list->setAccessibleName(texts::waitingOrders);
-    m_list->setFixedHeight(52);
+    // Room for one order of two lines; more orders scroll.
+    m_list->setFixedHeight(60);
+    m_list->setWordWrap(true);
     auto* sendButton =
         makeButton(QStringLiteral("ButtonSendWaiting"), texts::sendWaitingOrders, this);
     row->addWidget(m_list, 1);
@@ -45,9 +47,10 @@ void WaitingOrdersPanel::showWaiting()
             order.sentAt.isNull()
                 ? texts::orderWaiting
                 : texts::orderSentAt.arg(order.sentAt.toString(QStringLiteral("HH:mm")));
-        m_list->addItem(order.storeName + QStringLiteral(" · ") +
-                        order.made.toString(QStringLiteral("yyyy/MM/dd HH:mm")) +
-                        QStringLiteral(" · ") + order.total + QStringLiteral(" · ") + state);
+        // Whether it went comes first, so a narrow row never hides it.
+        m_list->addItem(state + QStringLiteral(" · ") + order.storeName + QStringLiteral(" · ") +
+                        order.made.toString(QStringLiteral("MM/dd HH:mm")) + QStringLiteral(" · ") +
+                        order.total);
     }
     // Nothing kept, nothing to show: the tab stays as it always was.
     setVisible(!orders.isEmpty());

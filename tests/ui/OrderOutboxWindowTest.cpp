@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 
+#include <QTextEdit>
 using namespace Qt::StringLiterals;
 
 namespace nuvo::test {
@@ -342,6 +343,61 @@ TEST_F(OrderOutboxWindow, AnOutboxWriteCutShortLeavesTheKeptOrdersWhole)
     EXPECT_EQ(readFileBytes(outbox->folder() + first), firstBytes);
     EXPECT_EQ(shop->cart().lines().size(), 1) << "the unkept order stays in the cart";
     EXPECT_TRUE(QFile::exists(filePath(u"0999123456.htms"_s)));
+}
+
+// A kept order starts the next one afresh, as a sent order does: its note and
+// quantity do not go into the next order's file.
+TEST_F(OrderOutboxWindow, AKeptOrdersNoteAndQuantityDoNotGoWithTheNextOrder)
+{
+    openShop();
+    serverDown();
+    tap(u"مجموعة 1"_s);
+    auto* quantity = shopChild<QLineEdit>(ui::kQuantityEdit);
+    quantity->selectAll();
+    type(quantity, u"3"_s);
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
+    showTab(1);
+    type(shopChild<QTextEdit>(ui::kOrderNote), u"الباب الخلفي"_s);
+    dialogs.clear();
+    click(shop.get(), ui::kSendOrderButton);
+    ASSERT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}));
+    EXPECT_TRUE(shop->cart().lines().isEmpty());
+    EXPECT_EQ(shopChild<QTextEdit>(ui::kOrderNote)->toPlainText(), QString())
+        << "the note went with the kept order";
+    EXPECT_EQ(quantity->text(), u"1"_s);
+
+    // The server is back and the store has taken the kept order; the next order is new.
+    platform.account = server.account();
+    dialogs.clear();
+    click(shop.get(), ui::kSendWaitingOrdersButton);
+    ASSERT_EQ(dialogs.messages(), QStringList{texts::waitingOrdersSent.arg(1)});
+    ASSERT_TRUE(QFile::remove(storeFolder() + u"0999123456.htms"_s));
+    order(u"مادة 101"_s);
+    EXPECT_EQ(dialogs.messages(), QStringList{sentMessage(u"متجر النور"_s, u"505"_s)});
+    EXPECT_EQ(readFileBytes(storeFolder() + u"0999123456.htms"_s),
+              orderFile({{u"101"_s, u"1"_s}}, u"505"_s));
+}
+
+// A waiting order's row says, readable whole, which order it is and whether it went.
+TEST_F(OrderOutboxWindow, AWaitingOrdersRowIsReadableWhole)
+{
+    openShop();
+    serverDown();
+    order(u"مادة 100"_s);
+    ASSERT_EQ(dialogs.messages(), QStringList({u"not connected."_s, texts::orderKept}));
+    showTab(1);
+    QCoreApplication::processEvents();
+    auto* list = shopChild<QListWidget>(ui::kWaitingOrdersList);
+    ASSERT_EQ(list->count(), 1);
+    const QString text = list->item(0)->text();
+    EXPECT_TRUE(text.contains(texts::orderWaiting)) << text.toStdString();
+    const QRect row = list->visualItemRect(list->item(0));
+    EXPECT_TRUE(list->viewport()->rect().contains(row)) << row.height();
+    const QRect needed =
+        list->fontMetrics().boundingRect(QRect(0, 0, row.width(), 1000), Qt::TextWordWrap, text);
+    EXPECT_LE(needed.height(), row.height()) << "the row's text is cut: " << text.toStdString();
+    EXPECT_LE(needed.width(), row.width()) << text.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <QPushButton>
 using namespace Qt::StringLiterals;
 
 namespace nuvo::test {
@@ -210,6 +211,24 @@ TEST_F(ShoppingWindow, RowButtonsActOnTheRowMadeCurrentWithTheArrowKeys)
     click(shop.get(), ui::kDeleteLineButton);
     EXPECT_EQ(shop->cart().lines(),
               QStringList({u"100=مادة 100=1=500="_s, u"102=مادة 102=3=510="_s}));
+}
+
+// A price the store wrote as words is the store's to mend, not something the customer
+// typed: the message names the product and does not ask to retype a number.
+TEST_F(ShoppingWindow, AProductWithoutANumericPriceSaysSoInsteadOfAskingToRetype)
+{
+    openShop({u"1"_s, u"s1:0!31!حسب الوزن!جبنة"_s, u"s1:0!32!!خبز"_s});
+    shopChild<QPushButton>(ui::kAllProductsButton)->click();
+    for (const QString& product : {u"جبنة"_s, u"خبز"_s}) {
+        SCOPED_TRACE(product.toStdString());
+        dialogs.clear();
+        pressPrice(product);
+        EXPECT_TRUE(shop->cart().lines().isEmpty());
+        const QStringList told = dialogs.messages() + dialogs.errors();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(product)) << told[0].toStdString();
+        EXPECT_FALSE(told[0].contains(u"اكتب الرقم"_s)) << told[0].toStdString();
+    }
 }
 
 } // namespace

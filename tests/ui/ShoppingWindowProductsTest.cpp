@@ -187,5 +187,17 @@ TEST_F(ShoppingWindow, AGroupsButtonAndAGroupsDetailsNeverAddAnything)
     EXPECT_EQ(shop->cart().lines(), QStringList{u"121=Juice=1=3="_s});
 }
 
+// A group found by the search box shows its products when it is opened.
+TEST_F(ShoppingWindow, AGroupFoundBySearchingListsItsProducts)
+{
+    openShop();
+    auto* search = shopChild<QLineEdit>(ui::kProductSearch);
+    type(search, u"مجموعة 2"_s);
+    ASSERT_EQ(productTexts(), QStringList{u"مجموعة 2"_s});
+    tap(u"مجموعة 2"_s);
+    EXPECT_EQ(productTexts(), QStringList({u"مادة 200"_s, u"مادة 201"_s, u"مادة 202"_s}))
+        << "search box holds \"" << search->text().toStdString() << "\"";
+}
+
 } // namespace
 } // namespace nuvo::test

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <QPushButton>
 using namespace Qt::StringLiterals;
 
 namespace nuvo::test {
@@ -240,6 +241,24 @@ TEST_F(ShoppingWindow, TheWindowKeepsTheStoreItWasOpenedFor)
               orderFile({{u"100"_s, u"1"_s}}, u"500"_s));
     EXPECT_TRUE(QDir(server.publicHtml() + u"/sham"_s).entryList({u"*.htms"_s}).isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{sentMessage(u"متجر النور"_s, u"500"_s)});
+}
+
+// The mobile field offered after a refused order is shown, also when the customer
+// had folded the profile away.
+TEST_F(ShoppingWindow, TheMobileFieldOfferedIsShownEvenWhenTheProfileWasFolded)
+{
+    openShop();
+    addProducts({u"مادة 100"_s});
+    QTest::mouseClick(child<QPushButton>(ui::kProfileButton), Qt::LeftButton);
+    ASSERT_FALSE(child<QWidget>(ui::kProfilePanel)->isVisible());
+    auto* field = child<QLineEdit>(ui::kMobileEdit);
+    field->setText(QString());
+    shop->activateWindow();
+    dialogs.clear();
+    dialogs.queueAnswer(true);
+    click(shop.get(), ui::kSendOrderButton);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(mainWindow->focusWidget(), field);
 }
 
 } // namespace

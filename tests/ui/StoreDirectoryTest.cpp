@@ -251,5 +251,25 @@ TEST_F(StoreDirectoryWindow, SearchFoldsSpellingAndDigitsAndSaysWhenNothingIsFou
     EXPECT_EQ(state->store().storeFolder, u"shifa"_s);
 }
 
+// A category found by the search box lists its stores when it is picked.
+TEST_F(StoreDirectoryWindow, ACategoryFoundBySearchingListsItsStores)
+{
+    ASSERT_TRUE(tree.writeDirectory({
+        ServerTree::category(u"16406"_s, u"المتاجر"_s),
+        ServerTree::category(u"16401"_s, u"المطاعم"_s),
+        ServerTree::store(u"701"_s, u"متجر الأمل"_s, u"16406"_s, u"amal"_s),
+        ServerTree::store(u"702"_s, u"صيدلية الشفاء"_s, u"16406"_s, u"shifa"_s),
+    }));
+    startShown();
+    click(ui::kUpdateDirectoryButton);
+    auto* search = child<QLineEdit>(ui::kDirectorySearch);
+    for (const QChar c : u"المتاجر"_s)
+        QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ASSERT_EQ(listTexts(), QStringList{u"المتاجر"_s});
+    pick(u"المتاجر"_s);
+    EXPECT_EQ(listTexts(), QStringList({u"متجر الأمل"_s, u"صيدلية الشفاء"_s}))
+        << "search box holds \"" << search->text().toStdString() << "\"";
+}
+
 } // namespace
 } // namespace nuvo::test
