@@ -153,18 +153,8 @@ size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self)
         if (number && announced >= 0)
             client->m_announced = announced;
     }
-    if (client->m_lastCommand.startsWith("PROT") && !line.startsWith('2') && line.size() > 3 &&
-        line.at(3) == ' ')
-        client->m_protectionRefused = true;
     client->m_replies.append(line);
     return size * count;
-}
-
-int CurlFtpClient::onTraffic(CURL*, int kind, char* data, size_t size, void* self)
-{
-    if (kind == CURLINFO_HEADER_OUT)
-        static_cast<CurlFtpClient*>(self)->m_lastCommand = QByteArray(data, qsizetype(size));
-    return 0;
 }
 
 curl_slist* CurlFtpClient::askSize(const QString& remotePath)
@@ -234,6 +224,30 @@ bool CurlFtpClient::perform()
     return result == CURLE_OK;
 }
 
+namespace {
+// Whether the login's replies show a server that took AUTH TLS (234) and then
+// refused to protect the data connections. On a protected control connection
+// libcurl sends PBSZ and PROT right after the login's 230, so the second final
+// reply after it is the answer to PROT.
+bool protectionRefused(const QList<QByteArray>& replies)
+{
+    bool protectedControl = false;
+    int sinceLogin = -1;
+    for (const QByteArray& line : replies) {
+        // Only the last line of a reply ("230 text", not "230-text") ends it.
+        if (line.size() < 4 || line.at(3) != ' ')
+            continue;
+        if (line.startsWith("234"))
+            protectedControl = true;
+        else if (protectedControl && sinceLogin < 0 && line.startsWith("230"))
+            sinceLogin = 0;
+        else if (sinceLogin >= 0 && ++sinceLogin == 2)
+            return !line.startsWith('2');
+    }
+    return false;
+}
+} // namespace
+
 bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
 {
     close();
@@ -254,21 +268,13 @@ bool CurlFtpClient::connectAndLogin(const FtpAccount& account)
     const bool askFeatures = m_featuresOf != m_base;
     curl_slist* feat = askFeatures ? curl_slist_append(nullptr, "*FEAT") : nullptr;
     curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, feat);
-    // libcurl goes on with open data connections when a server that took AUTH TLS
-    // refuses PROT P; the login's commands are watched to end the connection then.
-    m_lastCommand.clear();
-    m_protectionRefused = false;
-    if (m_tls != FtpTls::Off) {
-        curl_easy_setopt(m_easy, CURLOPT_DEBUGFUNCTION, &CurlFtpClient::onTraffic);
-        curl_easy_setopt(m_easy, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(m_easy, CURLOPT_VERBOSE, 1L);
-    }
     const bool ok = perform();
     curl_slist_free_all(feat);
-    m_lastCommand.clear();
     if (!ok)
         return false;
-    if (m_protectionRefused) {
+    // libcurl goes on with open data connections when a server that took AUTH TLS
+    // refuses PROT P: the connection ends here instead.
+    if (protectionRefused(m_replies)) {
         close();
         return false;
     }

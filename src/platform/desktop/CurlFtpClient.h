@@ -61,7 +61,6 @@ private:
     void applyTls();
     QByteArray urlFor(const QString& absolutePath, bool folder) const;
     static size_t onReply(char* data, size_t size, size_t count, void* self);
-    static int onTraffic(CURL*, int kind, char* data, size_t size, void* self);
     // Asks SIZE of the file on the control connection within the coming step; its
     // answer is in m_announced once the step has run (-1: not answered).
     curl_slist* askSize(const QString& remotePath);
@@ -92,10 +91,6 @@ private:
     bool m_stepTimedOut = false;
     // The size the server gave for the file of this step.
     qint64 m_announced = -1;
-    // The last command sent while logging in, and whether the server refused to
-    // protect the data connections after it had taken AUTH TLS.
-    QByteArray m_lastCommand;
-    bool m_protectionRefused = false;
 };
 
 class CurlFtpClientFactory final : public FtpClientFactory {
