@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace nuvo::test {
@@ -310,6 +312,36 @@ TEST_F(HostileServer, AnOversizedListingIsRefusedWhole)
               TransferOutcome::ListingTooLarge);
     EXPECT_EQ(dialogs.messages(), QStringList{texts::listingTooLarge.arg(32)});
     EXPECT_FALSE(QFile::exists(local(u"picture-7.jpg"_s)));
+}
+
+// A server that announces a file the disk has no room for, or streams one without
+// announcing it, cannot fill this device's disk: the download stops at the room the
+// disk has beside its reserve, nothing of it stays and the local file is kept.
+TEST_F(HostileServer, NoDownloadFillsTheDisk)
+{
+    factory.setDiskReserve(std::numeric_limits<qint64>::max() / 2);
+    restart();
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "SIZE answered" : "SIZE refused");
+        FtpServerSetup setup;
+        setup.logCommands = true;
+        if (!announced)
+            setup.hostile = {u"--refuse"_s, u"SIZE"_s};
+        server = std::make_unique<FtpServer>(setup);
+        platform.account = server->account();
+        QDir().mkpath(folder());
+        EXPECT_TRUE(putFile(folder() + u"gnledger.xml"_s, QByteArray(1 << 20, 'x')));
+        EXPECT_TRUE(putFile(local(u"gnledger.xml"_s), "local ledger"));
+        dialogs.clear();
+        EXPECT_FALSE(shown(dialogs, exchange->fetchLedger()));
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages().first().contains(u"gnledger.xml.part"_s))
+            << dialogs.messages().first().toStdString();
+        EXPECT_EQ(fileBytes(local(u"gnledger.xml"_s)), "local ledger");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"gnledger.xml"_s});
+        EXPECT_EQ(server->commandLog().contains("RETR"), !announced)
+            << "a file announced too large is not asked for";
+    }
 }
 
 // One transfer procedure against a given server, with its own stall limit.

@@ -4,10 +4,16 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 #include <curl/curl.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/statvfs.h>
 
 namespace nuvo {
 
@@ -51,9 +57,32 @@ size_t writeToBuffer(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
-size_t writeToFile(char* data, size_t size, size_t count, void* file)
+// A downloaded file, bounded by the room the disk has for it.
+struct FileSink {
+    QFile& file;
+    qint64 room; // -1: unknown
+    bool& over;
+};
+
+size_t writeToFile(char* data, size_t size, size_t count, void* target)
 {
-    return size_t(static_cast<QFile*>(file)->write(data, qint64(size * count)));
+    auto* sink = static_cast<FileSink*>(target);
+    const qint64 n = qint64(size * count);
+    if (sink->room >= 0 && sink->file.pos() + n > sink->room) {
+        sink->over = true;
+        return 0;
+    }
+    return size_t(sink->file.write(data, n));
+}
+
+// The bytes a file in folder may take so that the disk keeps its reserve; -1 when
+// the free space cannot be read.
+qint64 roomIn(const QString& folder, qint64 reserve)
+{
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return -1;
+    return std::max<qint64>(qint64(disk.f_bavail) * qint64(disk.f_frsize) - reserve, 0);
 }
 
 size_t readFromFile(char* data, size_t size, size_t count, void* file)
@@ -152,6 +181,11 @@ size_t CurlFtpClient::onReply(char* data, size_t size, size_t count, void* self)
         const qint64 announced = line.mid(4).trimmed().toLongLong(&number);
         if (number && announced >= 0)
             client->m_announced = announced;
+        // A file the disk has no room for is not asked for at all.
+        if (client->m_room >= 0 && client->m_announced > client->m_room) {
+            client->m_overRoom = true;
+            return 0;
+        }
     }
     client->m_replies.append(line);
     return size * count;
@@ -345,8 +379,12 @@ bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath
     if (!m_connected)
         return false;
     prepare(urlFor(remotePath, false));
+    // No server, lying or endless, may fill this device's disk.
+    m_room = roomIn(QFileInfo(localPath).absolutePath(), m_diskReserve);
+    m_overRoom = false;
+    FileSink sink{file, m_room, m_overRoom};
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &writeToFile);
-    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &file);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &sink);
     // libcurl would stop reading at the size SIZE gave and call the file whole: a
     // server that understates it (a file still being written there) would pass its
     // first bytes for the whole file. The size is asked here instead, and the end
@@ -356,8 +394,16 @@ bool CurlFtpClient::retrieve(const QString& remotePath, const QString& localPath
     curl_easy_setopt(m_easy, CURLOPT_PREQUOTE, size);
     bool ok = perform();
     curl_slist_free_all(size);
+    m_room = -1;
     const bool written = file.error() == QFileDevice::NoError;
     file.close();
+    if (m_overRoom) {
+        // Nothing of a file the disk has no room for stays to take the reserve.
+        QFile::remove(localPath);
+        m_localFailure = {FtpLocalFailure::Kind::File, localPath,
+                          QString::fromLocal8Bit(std::strerror(ENOSPC))};
+        return false;
+    }
     if (!written || file.error() != QFileDevice::NoError) {
         m_localFailure = {FtpLocalFailure::Kind::File, localPath, file.errorString()};
         return false;

@@ -49,6 +49,9 @@ public:
     int lastResult() const { return m_lastResult; }
     // Tests lower the listing cap to try it without a huge folder.
     void setListingLimit(qint64 bytes) { m_listingLimit = bytes; }
+    // Free disk that a download must leave; tests raise it past the free disk.
+    static constexpr qint64 kDiskReserve = qint64(256) << 20;
+    void setDiskReserve(qint64 bytes) { m_diskReserve = bytes; }
 
 private:
     struct Io;
@@ -91,6 +94,10 @@ private:
     bool m_stepTimedOut = false;
     // The size the server gave for the file of this step.
     qint64 m_announced = -1;
+    qint64 m_diskReserve = kDiskReserve;
+    // What a download may write (-1: no bound), and whether it wanted more.
+    qint64 m_room = -1;
+    bool m_overRoom = false;
 };
 
 class CurlFtpClientFactory final : public FtpClientFactory {
@@ -104,13 +111,16 @@ public:
     {
         auto client = std::make_unique<CurlFtpClient>(m_replyTimeout);
         client->setListingLimit(m_listingLimit);
+        client->setDiskReserve(m_diskReserve);
         return client;
     }
     void setListingLimit(qint64 bytes) { m_listingLimit = bytes; }
+    void setDiskReserve(qint64 bytes) { m_diskReserve = bytes; }
 
 private:
     int m_replyTimeout;
     qint64 m_listingLimit = kMaxFtpListingBytes;
+    qint64 m_diskReserve = CurlFtpClient::kDiskReserve;
 };
 
 } // namespace nuvo
