@@ -39,9 +39,9 @@ Done NoteExchange::fetchNote(NoteKind kind)
 {
     const QString extension = noteExtension(kind, m_state.ownerMode()).mid(1);
     const QString path = m_state.currentDir() + kFetchedNote;
-    const StoreServer::TransferResult fetched =
-        m_server.fetchLast(m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()),
-                           extension, path, kind == NoteKind::Message, texts::loadingNote);
+    const StoreServer::TransferResult fetched = m_server.fetchLast(
+        m_server.textClient(), FolderKind::Store, remoteStoreOf(m_state.store()), extension, path,
+        kind == NoteKind::Message, texts::loadingNote, fileLimits::note);
     // A note saved whole whose removal on the server failed is still this fetch's note;
     // after any other failure the file on disk, if any, is an earlier fetch's.
     const TransferOutcome outcome = fetched.result;

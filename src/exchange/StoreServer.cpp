@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include <cerrno>
@@ -366,7 +367,7 @@ StoreServer::TransferResult StoreServer::fetchLast(FtpClient& client, FolderKind
                                                    const RemoteStore& store,
                                                    const QString& extension,
                                                    const QString& localPath, bool deleteAfter,
-                                                   const QString& title)
+                                                   const QString& title, qint64 readLimit)
 {
     TransferOutcome outcome = TransferOutcome::Transferred;
     onWorker(title, [&] {
@@ -387,6 +388,7 @@ StoreServer::TransferResult StoreServer::fetchLast(FtpClient& client, FolderKind
                 // Once the server is asked to delete its copy, the note fetched must stay
                 // whatever a cancel says: commit first.
                 else if (retrieveWhole(client, remote, localPath, outcome) && deleteAfter &&
+                         (readLimit < 0 || QFileInfo(localPath).size() <= readLimit) &&
                          m_worker.commit() && !client.remove(remote))
                     outcome = TransferOutcome::FileMissing;
             }

@@ -115,10 +115,12 @@ public:
     // Fetches the last listed plain file whose extension (after its first point)
     // is `extension` into localPath, deleting localPath first; localPath appears
     // only once the file arrived whole. With deleteAfter, the file is removed on
-    // the server after it was saved. NotListed when there is none.
+    // the server after it was saved, unless it is over readLimit bytes (when not
+    // negative): a file too large to be read here stays where it can still be read.
+    // NotListed when there is none.
     TransferResult fetchLast(FtpClient& client, FolderKind kind, const RemoteStore& store,
                              const QString& extension, const QString& localPath, bool deleteAfter,
-                             const QString& title = texts::transferring);
+                             const QString& title = texts::transferring, qint64 readLimit = -1);
 
     // Whether the last transfer logged in and reached its remote folder.
     bool reachedServer() const { return m_reached; }

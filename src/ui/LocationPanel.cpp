@@ -156,7 +156,8 @@ void LocationPanel::sendPosition(NoteKind kind, const QString& namePart)
                        profile.name, profile.mobile, profile.address);
     m_state.setNoteText(record.join(u'\n'));
     const Done sent = m_notes.sendNote(kind, namePart, record);
-    if (!periodicSending())
+    // Periodic sending quiets the "sent" message only; a failure is always said.
+    if (!sent.result || !periodicSending())
         showMessagesOf(*m_platform.dialogs, sent.messages);
 }
 

@@ -92,7 +92,8 @@ void MessagesPanel::sendNote()
         if (lines.isEmpty() || (lines.size() == 1 && lines.first().isEmpty()))
             return;
         const Done sent = m_notes.sendNote(NoteKind::Message, m_state.customerMobile(), lines);
-        if (!m_periodicSending())
+        // Periodic sending quiets the "sent" message only; a failure is always said.
+        if (!sent.result || !m_periodicSending())
             showMessagesOf(*m_platform.dialogs, sent.messages);
         logNote(lines);
     });

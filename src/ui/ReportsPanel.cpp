@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -80,6 +81,10 @@ ReportsPanel::ReportsPanel(Platform& platform, AppState& state, StoreExchange& e
     // each cell still reads right to left.
     m_statementGrid->setLayoutDirection(Qt::LeftToRight);
     m_statementGrid->setItemDelegate(new RightToLeftTextDelegate(m_statementGrid));
+    // Amounts read left to right, so that a minus stands before the digits.
+    auto* amounts = new QStyledItemDelegate(m_statementGrid);
+    m_statementGrid->setItemDelegateForColumn(1, amounts);
+    m_statementGrid->setItemDelegateForColumn(2, amounts);
     m_statementGrid->horizontalHeader()->hide();
     m_statementGrid->verticalHeader()->hide();
     m_statementGrid->horizontalHeader()->setMinimumSectionSize(2);

@@ -10,6 +10,7 @@
 #include "WebAddress.h"
 #include "Widgets.h"
 
+#include <QKeyEvent>
 #include <QListView>
 #include <QStandardItemModel>
 
@@ -34,6 +35,33 @@ QIcon entryPicture()
     return icon;
 }
 
+// Enter on the entry the arrow keys reached opens it, as a tap does; the list view
+// itself gives Enter only to its activation, which a double-click gives too.
+class MenuEnterKey final : public QObject {
+public:
+    explicit MenuEnterKey(QListView* list)
+        : QObject(list)
+        , m_list(list)
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_list && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                m_list->currentIndex().isValid()) {
+                Q_EMIT m_list->clicked(m_list->currentIndex());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListView* m_list;
+};
+
 } // namespace
 
 PictureButton* makeBanner(const QString& objectName, Platform& platform, QWidget* page)
@@ -57,6 +85,7 @@ QListView* makeMenuList(const QString& objectName, const QString& caption, QWidg
     QFont f = list->font();
     f.setPointSize(kEntryPointSize);
     list->setFont(f);
+    list->installEventFilter(new MenuEnterKey(list));
     return list;
 }
 

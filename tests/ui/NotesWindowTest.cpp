@@ -130,6 +130,21 @@ TEST_F(NotesWindow, AFailedSendKeepsTheStagingFileAndStillLogs)
     EXPECT_EQ(state->logLines().mid(1), QStringList({u" "_s, u"رسالة"_s}));
 }
 
+// Periodic sending quiets only the "sent" message: a message typed and sent by hand while
+// it runs must still say that it did not reach the store.
+TEST_F(NotesWindow, AFailedSendIsSaidAlsoWhilePeriodicSendingIsOn)
+{
+    startWithStore();
+    QTest::mouseClick(child<QCheckBox>(ui::kPeriodicSendingBox), Qt::LeftButton);
+    mainWindow->findChild<QTimer*>(QString::fromLatin1(ui::kSendingTimer))->stop();
+    server.stop();
+    memo()->setFocus();
+    QTest::keyClicks(memo(), u"hello"_s);
+    click(ui::kSendNoteButton);
+    EXPECT_EQ(dialogs.messages(), QStringList{u"not connected."_s});
+    EXPECT_TRUE(QFile::exists(filePath(u"0999.dddd"_s)));
+}
+
 TEST_F(NotesWindow, AMobileThatIsNotAPlainNameIsRefusedBeforeAnythingIsWritten)
 {
     startWithStore("Ali\r\n../x");
@@ -221,6 +236,21 @@ TEST_F(NotesWindow, ANoteThatCannotBeSavedHereStaysOnTheServer)
     click(ui::kReceiveNoteButton);
     EXPECT_EQ(memo()->toPlainText(), u"رسالة"_s) << "a later receive still gets it";
     EXPECT_FALSE(QFile::exists(storeFolder() + u"A.dddd"_s));
+}
+
+// A message too large to be read here is refused, and the store folder keeps it.
+TEST_F(NotesWindow, AMessageOverItsCapIsNotTakenOffTheServer)
+{
+    const QByteArray big = noteBytes({QString(fileLimits::note, u'x')});
+    ASSERT_TRUE(tree.writeFile(u"nour/A.dddd"_s, big));
+    startWithStore();
+    click(ui::kReceiveNoteButton);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(memo()->toPlainText().isEmpty());
+    EXPECT_TRUE(state->logLines().isEmpty());
+    ASSERT_TRUE(QFile::exists(storeFolder() + u"A.dddd"_s))
+        << "the message that was not shown stays on the server";
+    EXPECT_EQ(remote(u"A.dddd"_s), big);
 }
 
 TEST_F(NotesWindow, PositionNotesAndRefusalsBeforeTheFirstPosition)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -179,6 +180,27 @@ TEST_F(ServicesWindow, EnterInTheCodeAndMessageFieldsPressesTheirButton)
     EXPECT_EQ(sms.sent, (QList<QStringList>{{u" 0933111222 "_s, u"متى تفتحون؟"_s}}));
 }
 
+// A report picked with the arrow keys opens on Enter, as a picked store or product does.
+TEST_F(ServicesWindow, EnterOnAReportOrAWebToolPickedWithTheArrowKeysOpensIt)
+{
+    startWithStore();
+    services->show();
+    auto* code = serviceChild<QLineEdit>(ui::kCodeField);
+    QTest::keyClicks(code, u"nvOWNER"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    for (const char* name : {ui::kReportsList, ui::kWebToolsList}) {
+        auto* list = serviceChild<QListView>(name);
+        tabsOf(services.get())->setCurrentWidget(list->parentWidget());
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Down);
+        urlOpener.opened.clear();
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(urlOpener.opened.size(), 1) << name;
+    }
+    EXPECT_EQ(urlOpener.opened.value(0), u"https://www.google.com/maps"_s);
+}
+
 TEST_F(ServicesWindow, TabVisitsEachPageInReadingOrder)
 {
     startWithStore();
@@ -258,6 +280,41 @@ TEST_F(ServicesWindow, StatementFromTheServer)
     click(services.get(), ui::kStatementButton);
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(QFile::exists(filePath(u"keep.html"_s)));
+}
+
+// The ink of the rightmost glyph of a statement cell, top to bottom: a digit stands
+// several pixels tall, a minus sign one or two.
+int rightmostGlyphHeight(QTableWidget* grid, int row, int column)
+{
+    const QImage cell =
+        grid->viewport()->grab(grid->visualRect(grid->model()->index(row, column))).toImage();
+    for (int x = cell.width() - 3; x >= 0; --x) {
+        int top = -1, bottom = -1;
+        for (int y = 2; y < cell.height() - 2; ++y) {
+            if (qGray(cell.pixel(x, y)) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        if (top >= 0)
+            return bottom - top + 1;
+    }
+    return 0;
+}
+
+// A debit or credit below zero reads with its minus before the digits, as "-20".
+TEST_F(ServicesWindow, ANegativeAmountShowsItsMinusBeforeTheDigits)
+{
+    ASSERT_TRUE(tree.writeFile(u"nour/1234.html"_s, "-20=-1500=refund=2026-01-03="));
+    startWithStore();
+    services->show();
+    QTest::keyClicks(serviceChild<QLineEdit>(ui::kCodeField), u"1234"_s);
+    click(services.get(), ui::kStatementButton);
+    ASSERT_EQ(statementRows().value(1).value(1), u"-20"_s);
+    auto* grid = serviceChild<QTableWidget>(ui::kStatementGrid);
+    EXPECT_GT(rightmostGlyphHeight(grid, 1, 1), 4) << "the last glyph of \"-20\" is a digit";
+    EXPECT_GT(rightmostGlyphHeight(grid, 1, 2), 4) << "the last glyph of \"-1500\" is a digit";
 }
 
 TEST_F(ServicesWindow, LedgerIsSentWholeAndAMissingOneKeepsTheLocalLedger)
