@@ -74,8 +74,10 @@ int main(int argc, char* argv[])
 
     // Never the current directory: an archive from the server is unpacked here.
     QString folder;
+    std::unique_ptr<QLockFile> folderLock;
     try {
         folder = nuvo::dataFolder(arguments.value(dataDir));
+        folderLock = nuvo::lockDataFolder(folder);
     } catch (const nuvo::FileError& e) {
         dialogs.showError(e.message());
         return 1;

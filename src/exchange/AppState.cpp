@@ -83,6 +83,8 @@ void AppState::setTelephoneNumber(const QString& number)
 void AppState::clearLog()
 {
     m_log.clear();
+    m_logUnsaved.clear();
+    m_logCleared = true;
     Q_EMIT logChanged();
 }
 
@@ -98,12 +100,26 @@ void AppState::appendLog(const QStringList& lines)
 {
     for (const QString& line : lines)
         m_log.append(line);
+    m_logUnsaved += lines;
     Q_EMIT logChanged();
 }
 
-void AppState::saveLog() const
+void AppState::saveLog()
 {
-    m_log.save(logPath());
+    LineBuffer saved = m_log;
+    if (!m_logCleared) {
+        // A file that cannot be read is not written over: its records stay.
+        saved = LineBuffer();
+        if (QFileInfo::exists(logPath()))
+            saved.load(logPath());
+        for (const QString& line : std::as_const(m_logUnsaved))
+            saved.append(line);
+    }
+    saved.save(logPath());
+    m_log = saved;
+    m_logUnsaved.clear();
+    m_logCleared = false;
+    Q_EMIT logChanged();
 }
 
 } // namespace nuvo

@@ -62,7 +62,9 @@ public:
     void loadLog();
     void clearLog();
     void appendLog(const QStringList& lines);
-    void saveLog() const;
+    // Adds what was appended since the last save to the file as it is on disk now, which
+    // may hold records this run never read; after a clear it replaces the file.
+    void saveLog();
     QString logPath() const { return m_currentDir + QStringLiteral("logfile.Text"); }
 
 Q_SIGNALS:
@@ -88,6 +90,8 @@ private:
     bool m_ownerMode = false;
     QString m_telephoneNumber;
     LineBuffer m_log;
+    QStringList m_logUnsaved;
+    bool m_logCleared = false;
 };
 
 } // namespace nuvo

@@ -193,11 +193,11 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     const bool stored = client.store(localPath, temporary);
     // From the commit on the rename is asked for, and the file may take its name on
     // the server although no reply says so.
-    m_renameAsked = stored && m_worker.commit();
+    m_renameAsked = stored && m_worker.commit() && (!m_beforeRename || m_beforeRename());
     if (!stored) {
         outcome = failure(client, TransferOutcome::FileMissing);
     } else if (!m_renameAsked) {
-        // Cancelled with the whole file on the server: it is not published.
+        // Cancelled, or not on record, with the whole file on the server: it is not published.
         outcome = TransferOutcome::FileMissing;
     } else if (client.rename(temporary, m_lastRemotePath)) {
         // From the commit on, a cancel comes too late: the server may already hold the name.

@@ -95,6 +95,10 @@ public:
     // into place: only then can the file be there although the upload failed (its
     // reply was lost).
     bool lastUploadAskedRename() const { return m_renameAsked; }
+    // Runs on the transfer's thread after a whole upload and before its rename is asked
+    // for, so that what must be on record if the program ends then is; false keeps the
+    // upload from being renamed. Empty: nothing to record.
+    void setBeforeRename(std::function<bool()> record) { m_beforeRename = std::move(record); }
 
     // Publishes localPath as name so that it replaces a file of that name: the
     // whole upload is renamed over it, or, where the server will not rename over
@@ -167,6 +171,7 @@ private:
     bool m_sending = false;
     bool m_reached = false;
     bool m_renameAsked = false;
+    std::function<bool()> m_beforeRename;
 };
 
 } // namespace nuvo

@@ -165,6 +165,8 @@ inline const QString invalidName =
 // Limits and refusals of what comes from outside.
 inline const QString dataFolderUnusable =
     QStringLiteral("لا يمكن انشاء مجلد البيانات او استعماله: \"%1\"");
+inline const QString dataFolderInUse =
+    QStringLiteral("البرنامج يعمل الان على مجلد البيانات \"%1\". اغلقه او استعمل مجلدا اخر.");
 inline const QString fileTooLarge =
     QStringLiteral("الملف \"%1\" اكبر من الحد المسموح (%2 ميغابايت). لم يتم عرض اي شيء منه.");
 inline const QString outOfMemory =

@@ -186,12 +186,16 @@ void MainWindow::turnSensorOn()
 
 void MainWindow::start()
 {
+    // Each read stands alone: notes of today that cannot be read must not leave the
+    // profile unloaded, or the next save would put the placeholders over it.
+    m_tabs->setCurrentWidget(m_companiesTab);
     runInWindow(this, m_exchange.transfers(), *m_platform.dialogs, [this] {
         m_state.setNoteText(m_notesDay.turnTo(m_state.currentDir(), m_platform.clock->now()));
-        m_profilePanel->load();
-        m_tabs->setCurrentWidget(m_companiesTab);
-        m_storeList->listDirectoryOnDisk();
     });
+    runInWindow(this, m_exchange.transfers(), *m_platform.dialogs,
+                [this] { m_profilePanel->load(); });
+    runInWindow(this, m_exchange.transfers(), *m_platform.dialogs,
+                [this] { m_storeList->listDirectoryOnDisk(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -34,6 +35,30 @@ TEST(DataFolder, TheCommandLineFolderOrThePerUserFolderMadeOnFirstUse)
     writeFileAtomic(dir.filePath(u"file"_s), "x");
     EXPECT_THROW(dataFolder(dir.filePath(u"file"_s)), FileError);
     EXPECT_THROW(dataFolder(dir.filePath(u"file/sub"_s)), FileError);
+}
+
+// One copy of the program per data folder: the next one is refused while the first runs,
+// and takes the folder over once the first was killed without letting it go.
+TEST(DataFolder, HeldByOneRunningCopyAtATime)
+{
+    QTemporaryDir dir;
+    const QString folder = dataFolder(dir.path());
+    auto first = lockDataFolder(folder);
+    ASSERT_NE(first, nullptr);
+    EXPECT_THROW(lockDataFolder(folder), FileError);
+    first.reset();
+    EXPECT_NE(lockDataFolder(folder), nullptr);
+
+    // A lock left by a copy that no longer runs, as SIGKILL leaves it.
+    QProcess ended;
+    ended.start(u"/bin/true"_s);
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    writeFileAtomic(dir.filePath(u".nuvomart.lock"_s),
+                    QByteArray::number(deadPid) + "\nnuvomart\n" +
+                        QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_NE(lockDataFolder(folder), nullptr);
 }
 
 class ProfileFileTest : public ::testing::Test {

@@ -13,6 +13,7 @@ Hostile and failing servers, for the fault tests:
   --no-final-reply    RETR sends the whole file and never says "226"
   --no-rename-over    RNTO onto a name that exists is refused, as some servers do
   --silent-rename     RNTO renames, then the connection drops before the reply
+  --hang-after-rename RNTO renames and never replies, the connection left open
   --short-uploads     an upload keeps only its first half, and the server still says "226"
   --understate-size   SIZE answers half a file's size, as for a file that grows while it
                       is fetched; RETR still sends the whole file and "226"
@@ -67,6 +68,7 @@ def main():
     parser.add_argument("--no-final-reply", action="store_true")
     parser.add_argument("--no-rename-over", action="store_true")
     parser.add_argument("--silent-rename", action="store_true")
+    parser.add_argument("--hang-after-rename", action="store_true")
     parser.add_argument("--understate-size", action="store_true")
     parser.add_argument("--short-uploads", action="store_true")
     parser.add_argument("--tls-certificate", default="")
@@ -129,6 +131,10 @@ def main():
                 source, self._rnfr = self._rnfr, None
                 self.run_as_current_user(self.fs.rename, source, path)
                 self.close()
+                return
+            if args.hang_after_rename and self._rnfr:
+                source, self._rnfr = self._rnfr, None
+                self.run_as_current_user(self.fs.rename, source, path)
                 return
             if args.no_rename_over and self.fs.lexists(path):
                 self.respond("550 Target exists.")

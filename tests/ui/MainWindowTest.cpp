@@ -189,6 +189,29 @@ TEST_F(StartUp, TodaysNotesAreLoaded)
     EXPECT_EQ(child<QTextEdit>(ui::kNoteArea)->toPlainText(), u"first\nsecond"_s);
 }
 
+// Today's notes that cannot be read (a folder of that name, a file another account made)
+// must not keep the profile from loading: the next directory update would save the
+// placeholders over the customer's name and mobile.
+TEST_F(StartUp, UnreadableNotesOfTodayStillLoadTheProfileAndTheDirectory)
+{
+    writeFile(kProfileFile, "Ali\r\n0999\r\nHoms\r\nMain st");
+    writeFile(kDirectoryFile,
+              encodeText(joinLines(ServerTree::keyedLines({storesCategory(), nourStore()})),
+                         TextEncoding::Utf8));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(dayText(clock.now())));
+    start();
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(dayText(clock.now())));
+    EXPECT_EQ(profileTexts(*mainWindow),
+              QStringList({u"Ali"_s, u"0999"_s, u"Homs"_s, u"Main st"_s}));
+    EXPECT_EQ(child<QListView>(ui::kDirectoryList)->model()->rowCount(), 1);
+
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    click(ui::kUpdateDirectoryButton);
+    EXPECT_EQ(readFileBytes(filePath(kProfileFile)), QByteArray("Ali\r\n0999\r\nHoms\r\nMain st"));
+}
+
 TEST_F(StartUp, QtsOwnButtonsAndDialogsReadInArabic)
 {
     QMessageBox box;

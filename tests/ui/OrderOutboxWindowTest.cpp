@@ -3,11 +3,15 @@
 #include "Texts.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -160,6 +164,39 @@ TEST_F(OrderOutboxWindow, AnOrderIsNeverSentTwiceAndAnotherOrderOfTheSameNameIsN
                   QStringList{u"0999123456.htms"_s})
             << c.what;
     }
+}
+
+// The outbox as it is on disk while the server renames a kept order and has not answered
+// is what a program killed at that moment finds at its next start: the order marked as
+// perhaps there, so that the same bytes on the server count as sent, not as a conflict.
+TEST_F(OrderOutboxWindow, AnOrderRenamedAsTheProgramIsKilledIsKnownForItsOwnAtTheNextStart)
+{
+    CurlFtpClientFactory quickReplies{2};
+    platform.ftp = &quickReplies;
+    openShop();
+    serverDown();
+    order(u"مادة 100"_s);
+    ASSERT_EQ(outboxFiles().size(), 1);
+    const QString entry = outbox->folder() + outboxFiles().constFirst();
+
+    FtpServer hanging(QString(), {u"--hang-after-rename"_s});
+    QDir().mkpath(hanging.publicHtml() + u"/nour"_s);
+    const QString remote = hanging.publicHtml() + u"/nour/0999123456.htms"_s;
+    platform.account = hanging.account();
+    std::optional<bool> markedOnceRenamed;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!markedOnceRenamed && QFile::exists(remote))
+            markedOnceRenamed = QJsonDocument::fromJson(readFileBytes(entry))
+                                    .object()
+                                    .value(u"mayBeOnServer"_s)
+                                    .toBool();
+    });
+    watch.start();
+    click(shop.get(), ui::kSendWaitingOrdersButton);
+    ASSERT_TRUE(markedOnceRenamed.has_value()) << "the server never renamed the order";
+    EXPECT_TRUE(*markedOnceRenamed);
 }
 
 // An order kept because the server could not be reached never got there: an earlier

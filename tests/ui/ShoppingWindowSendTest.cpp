@@ -89,6 +89,22 @@ TEST_F(ShoppingWindow, AnOrderGoesFromAnEmptyWorkingDirectoryToTheStoreFolder)
     EXPECT_EQ(state->logLines(), logAfterFirst) << "logged once it is sent";
 }
 
+// The program builds the services window, and with it the log view, only when it is first
+// opened: an order sent before then adds to the log of earlier runs, not over it.
+TEST_F(ShoppingWindow, AnOrderSentBeforeTheLogIsViewedKeepsTheEarlierLog)
+{
+    writeFile(u"logfile.Text"_s, "2026_01_01 10:00:00\r\nطلبية\r\nold entry");
+    openShop();
+    tap(u"مجموعة 1"_s);
+    tap(u"مادة 100"_s);
+    pressPrice(u"مادة 100"_s);
+    click(shop.get(), ui::kSendOrderButton);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QStringList log = readLines(state->logPath());
+    EXPECT_EQ(log.mid(0, 3), QStringList({u"2026_01_01 10:00:00"_s, u"طلبية"_s, u"old entry"_s}));
+    EXPECT_EQ(log.mid(3, 1), QStringList{dateTimeStamp(clock.now())});
+}
+
 TEST_F(ShoppingWindow, AnUploadCutShortLeavesNothingUnderTheOrderNameAndTheRetrySendsIt)
 {
     openShop();
