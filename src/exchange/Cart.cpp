@@ -65,6 +65,9 @@ std::optional<QString> Cart::typedQuantity(const QString& text)
 void Cart::add(const QString& number, const QString& name, const QString& quantityText,
                const QString& price)
 {
+    // A price that is not a number is the store's catalogue to mend, not the customer's.
+    if (!readDecimal(price))
+        throw FileError(texts::productWithoutPrice.arg(name, price));
     const QString quantity =
         parseWhole(quantityText) < 2 ? QStringLiteral("1") : latinDigits(quantityText).trimmed();
     QString safeName = name;

@@ -37,7 +37,8 @@ public:
 
     // Appends a line for a product; a quantity text below 2 counts as "1".
     // "=" in a name would shift the fields of the line, so it becomes "-". A
-    // quantity or price that is not a number fails with FileError and adds nothing.
+    // quantity or price that is not a number fails with FileError and adds nothing;
+    // for the price the error names the product, as the store's catalogue holds it.
     void add(const QString& number, const QString& name, const QString& quantityText,
              const QString& price);
     void clear();

@@ -267,27 +267,24 @@ OrderOutbox::Attempt OrderOutbox::sendOne(const KeptOrder& order, QStringList& t
     const QString theirs = folder() + order.file + QStringLiteral(".server");
     RemoveOnExit tidy{{local, theirs}};
     writeFileAtomic(local, order.document);
+    // Recorded before the rename is asked for: a program killed while the server renames
+    // must find the order its own at the next start, not another one.
+    std::function<bool()> markAsked;
     if (!order.mayBeOnServer) {
-        // Recorded before the rename is asked for: a program killed while the server
-        // renames must find the order its own at the next start, not another one.
         KeptOrder asked = order;
         asked.mayBeOnServer = true;
-        m_server.setBeforeRename([entry = folder() + order.file, bytes = encodeEntry(asked)] {
+        markAsked = [entry = folder() + order.file, bytes = encodeEntry(asked)] {
             try {
                 writeFileAtomic(entry, bytes);
                 return true;
             } catch (const FileError&) {
                 return false;
             }
-        });
+        };
     }
-    struct ClearRecord {
-        StoreServer& server;
-        ~ClearRecord() { server.setBeforeRename({}); }
-    } clearRecord{m_server};
     const StoreServer::UploadResult sent =
         m_server.upload(m_server.binaryClient(), FolderKind::Store, order.folders, local,
-                        order.name, true, texts::sendingWaitingOrders);
+                        order.name, true, texts::sendingWaitingOrders, markAsked);
     told += sent.messages;
     switch (sent.result) {
     case StoreServer::UploadOutcome::Sent:

@@ -183,7 +183,8 @@ bool StoreServer::retrieveWhole(FtpClient& client, const QString& remotePath,
     return true;
 }
 
-TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath, bool replacing)
+TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath, bool replacing,
+                                     const std::function<bool()>& beforeRename)
 {
     m_sending = true;
     const QString temporary = joinRemote(client.currentDirectory(), temporaryName());
@@ -193,7 +194,7 @@ TransferOutcome StoreServer::publish(FtpClient& client, const QString& localPath
     const bool stored = client.store(localPath, temporary);
     // From the commit on the rename is asked for, and the file may take its name on
     // the server although no reply says so.
-    m_renameAsked = stored && m_worker.commit() && (!m_beforeRename || m_beforeRename());
+    m_renameAsked = stored && m_worker.commit() && (!beforeRename || beforeRename());
     if (!stored) {
         outcome = failure(client, TransferOutcome::FileMissing);
     } else if (!m_renameAsked) {
@@ -324,7 +325,8 @@ StoreServer::TransferResult StoreServer::downloadListed(FtpClient& client, Folde
 StoreServer::UploadResult StoreServer::upload(FtpClient& client, FolderKind kind,
                                               const RemoteStore& store, const QString& localPath,
                                               const QString& name, bool refuseExisting,
-                                              const QString& title)
+                                              const QString& title,
+                                              const std::function<bool()>& beforeRename)
 {
     TransferOutcome failed = TransferOutcome::Transferred;
     UploadOutcome outcome = UploadOutcome::Sent;
@@ -337,7 +339,7 @@ StoreServer::UploadResult StoreServer::upload(FtpClient& client, FolderKind kind
             else if (!ok)
                 failed = failure(client, TransferOutcome::FileMissing);
             else
-                failed = publish(client, localPath, false);
+                failed = publish(client, localPath, false, beforeRename);
         }
         finish(client);
     });

@@ -88,17 +88,17 @@ public:
         ListingTooLarge
     };
     using UploadResult = Outcome<UploadOutcome>;
+    // beforeRename, when given, runs on the transfer's thread after a whole upload and
+    // before its rename is asked for, so that what must be on record if the program ends
+    // then is; false keeps the upload from being renamed.
     UploadResult upload(FtpClient& client, FolderKind kind, const RemoteStore& store,
                         const QString& localPath, const QString& name, bool refuseExisting,
-                        const QString& title = texts::transferring);
+                        const QString& title = texts::transferring,
+                        const std::function<bool()>& beforeRename = {});
     // Whether the last upload or replace asked the server to rename the sent file
     // into place: only then can the file be there although the upload failed (its
     // reply was lost).
     bool lastUploadAskedRename() const { return m_renameAsked; }
-    // Runs on the transfer's thread after a whole upload and before its rename is asked
-    // for, so that what must be on record if the program ends then is; false keeps the
-    // upload from being renamed. Empty: nothing to record.
-    void setBeforeRename(std::function<bool()> record) { m_beforeRename = std::move(record); }
 
     // Publishes localPath as name so that it replaces a file of that name: the
     // whole upload is renamed over it, or, where the server will not rename over
@@ -152,7 +152,8 @@ private:
     bool retrieveWhole(FtpClient& client, const QString& remotePath, const QString& localPath,
                        TransferOutcome& outcome);
     // STOR to a temporary name, then (with replacing, after deleting the name) RNTO.
-    TransferOutcome publish(FtpClient& client, const QString& localPath, bool replacing);
+    TransferOutcome publish(FtpClient& client, const QString& localPath, bool replacing,
+                            const std::function<bool()>& beforeRename = {});
     void finish(FtpClient& client);
     // The outcome with the message the user is told of it.
     TransferResult told(TransferOutcome outcome) const;
@@ -171,7 +172,6 @@ private:
     bool m_sending = false;
     bool m_reached = false;
     bool m_renameAsked = false;
-    std::function<bool()> m_beforeRename;
 };
 
 } // namespace nuvo

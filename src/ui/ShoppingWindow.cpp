@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "Dialogs.h"
 #include "Guard.h"
-#include "NumberFormat.h"
 #include "OrderPanel.h"
 #include "Platform.h"
 #include "ProductDetailsPanel.h"
@@ -200,10 +199,6 @@ void ShoppingWindow::addToCart()
     if (!m_orderPanel->commitEdit())
         return;
     const QString name = m_details->name();
-    if (!readDecimal(m_details->price())) {
-        m_platform.dialogs->showMessage(texts::productWithoutPrice.arg(name, m_details->price()));
-        return;
-    }
     bool added = false;
     run([this, &name, &added] {
         m_cart.add(m_details->product().number, name, m_productList->quantityText(),

@@ -265,10 +265,13 @@ TEST_F(ShoppingWindow, TheMobileFieldOfferedIsShownEvenWhenTheProfileWasFolded)
 {
     openShop();
     addProducts({u"مادة 100"_s});
+    // The customer empties the mobile field, then folds the profile away.
+    auto* field = child<QLineEdit>(ui::kMobileEdit);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    ASSERT_TRUE(field->text().isEmpty());
     QTest::mouseClick(child<QPushButton>(ui::kProfileButton), Qt::LeftButton);
     ASSERT_FALSE(child<QWidget>(ui::kProfilePanel)->isVisible());
-    auto* field = child<QLineEdit>(ui::kMobileEdit);
-    field->setText(QString());
     shop->activateWindow();
     dialogs.clear();
     dialogs.queueAnswer(true);
